@@ -1,35 +1,132 @@
 # SPDX-License-Identifier: BSD-3-Clause
 # The build information: TOVRENIK_VERSION, TOVRENIK_VERSION_SUFFIX,
-# TOVRENIK_BACKENDS and TOVRENIK_FEATURES, their checks, and the C++ header
-# written from them.
+# TOVRENIK_BACKENDS and TOVRENIK_FEATURES, the rules they must meet, and the
+# C++ header written from them.
 #
-# tovrenik_info_check_cached_build_info()
-#   Checks the four values as the CMake cache holds them. The project calls it
-#   before project(), so that a value is checked even on a configure that
-#   CMake itself stops later: the cache would otherwise keep a value cut at a
-#   line feed, and accept it next time.
+# tovrenik_info_check_cached_build_info(<dir>)
+#   Called before project(). Judges the values that the CMake cache holds
+#   before anything else can stop configure: CMake saves the cache even when
+#   it stops, cutting a value at a line feed, and what it kept could pass the
+#   next configure. Reports every value it refuses, and lets configure go on
+#   to the gate, which reports the values that project() or an including
+#   build set. Also records what it saw, for the gate's messages and for the
+#   next configure, should this one stop before the gate.
 #
-# tovrenik_info_add_build_info(<target>)
-#   Checks the values that the caller's scope sets as normal variables, as a
-#   build that includes the tool may, and writes all four as C++ constants
-#   into build_info.hpp in the build tree. <target> becomes an INTERFACE
-#   library that puts that header on the include path; its properties
-#   TOVRENIK_INFO_VERSION and TOVRENIK_INFO_BANNER hold the version and the
-#   banner that a tool built with it prints.
+# tovrenik_info_add_build_info(<target> <dir>)
+#   The gate: judges the four values exactly as the banner will print them,
+#   whatever set them, and the values in the cache even where a normal
+#   variable hides them, as they would show once nothing hides them. Writes
+#   the values as C++ constants into <dir>/build_info.hpp. <target> becomes
+#   an INTERFACE library that gives the header's full path as
+#   TOVRENIK_INFO_BUILD_INFO_HEADER, so that no include directory can put
+#   another file in its place; its properties TOVRENIK_INFO_VERSION and
+#   TOVRENIK_INFO_BANNER hold the version and the banner that a tool built
+#   with it prints.
 #
 # Every byte of a value reaches the banner unchanged. Values that would break
 # the banner's three lines or its blank-separated lists, that no C++ compiler
 # need accept, or that CMake has changed or would change are refused, each
-# bad one naming its variable, rather than surfacing as a compile error or a
-# garbled banner. Every check takes time in proportion to a value's size.
+# bad one naming its variable, where it came from and what to correct. Every
+# refusal also refuses the build information in <dir>: its header stops any
+# compile with #error, and the files listed in <dir>/made-*.txt (the tool,
+# its object file and its man page, made from earlier values) are removed,
+# so that nothing builds or installs from values other than those judged.
+# Every check takes time in proportion to a value's size.
 
 include_guard(GLOBAL)
+
+set(_tovrenik_info_variables
+  TOVRENIK_VERSION TOVRENIK_VERSION_SUFFIX TOVRENIK_BACKENDS TOVRENIK_FEATURES)
+# The help of each value's cache entry.
+set(_tovrenik_info_doc_TOVRENIK_VERSION
+  "Version shown after the name; unset, the project's version")
+set(_tovrenik_info_doc_TOVRENIK_VERSION_SUFFIX
+  "Text shown in parentheses after the version, such as rc1; may be empty")
+set(_tovrenik_info_doc_TOVRENIK_BACKENDS
+  "Backends the library's build includes, a CMake list in banner order")
+set(_tovrenik_info_doc_TOVRENIK_FEATURES
+  "Features the library's build includes, a CMake list in banner order")
+# A refused value's cache entry holds the placeholder below, and its help
+# starts with this mark and tells why; a -D, a preset or a FORCEd set()
+# replaces the help, an edit replaces the value, and either ends the refusal.
+set(_tovrenik_info_refusal_mark "Refused by tovrenik-info: ")
+
+# Sets <out> to <text> with each character beyond ASCII between the control
+# characters 0x01 and 0x02, which <text> must not hold: each well-formed UTF-8
+# sequence as one unit, and each other byte alone, so that a single byte
+# between the two is one that is no part of a UTF-8 character. One regular
+# expression scans the text once.
+function(_tovrenik_info_mark_units text out)
+  foreach(code IN ITEMS 128 143 144 159 160 191 194 223 224 225 236 237 238 239 240 241 243 244 255)
+    math(EXPR hex "${code}" OUTPUT_FORMAT HEXADECIMAL)
+    string(ASCII ${code} ${hex})
+  endforeach()
+  set(tail "[${0x80}-${0xbf}]")
+  string(CONCAT unit
+    "([${0xc2}-${0xdf}]${tail}"
+    "|${0xe0}[${0xa0}-${0xbf}]${tail}"
+    "|[${0xe1}-${0xec}]${tail}${tail}"
+    "|${0xed}[${0x80}-${0x9f}]${tail}"
+    "|[${0xee}-${0xef}]${tail}${tail}"
+    "|${0xf0}[${0x90}-${0xbf}]${tail}${tail}"
+    "|[${0xf1}-${0xf3}]${tail}${tail}${tail}"
+    "|${0xf4}[${0x80}-${0x8f}]${tail}${tail}"
+    "|[${0x80}-${0xff}])")
+  string(ASCII 1 open)
+  string(ASCII 2 close)
+  string(REGEX REPLACE "${unit}" "${open}\\1${close}" marked "${text}")
+  set(${out} "${marked}" PARENT_SCOPE)
+endfunction()
+
+# Sets <out> to <marked>, as _tovrenik_info_mark_units gives it, with each
+# byte from <first> to <last> that is no part of a UTF-8 character shown as
+# \xhh and the marks removed, and <out_first> to the first such byte's code
+# in hexadecimal, 0x9b say, or to nothing.
+function(_tovrenik_info_show_marked_bytes marked first last out out_first)
+  string(ASCII 1 open)
+  string(ASCII 2 close)
+  set(first_at -1)
+  set(first_hex "")
+  foreach(code RANGE ${first} ${last})
+    string(ASCII ${code} byte)
+    string(FIND "${marked}" "${open}${byte}${close}" at)
+    if(NOT at EQUAL -1)
+      math(EXPR hex "${code}" OUTPUT_FORMAT HEXADECIMAL)
+      if(first_at EQUAL -1 OR at LESS first_at)
+        set(first_at ${at})
+        set(first_hex "${hex}")
+      endif()
+      string(REPLACE "0x" "\\x" visible "${hex}")
+      string(REPLACE "${open}${byte}${close}" "${visible}" marked "${marked}")
+    endif()
+  endforeach()
+  string(REPLACE "${open}" "" marked "${marked}")
+  string(REPLACE "${close}" "" marked "${marked}")
+  set(${out} "${marked}" PARENT_SCOPE)
+  set(${out_first} "${first_hex}" PARENT_SCOPE)
+endfunction()
+
+# Sets <out> to <text> with every byte that is not part of well-formed UTF-8
+# shown as \xhh, for output that must be UTF-8, such as the man page.
+function(_tovrenik_info_show_bytes_not_utf8 text out)
+  string(ASCII 128 first)
+  string(ASCII 255 last)
+  if(NOT text MATCHES "[${first}-${last}]")
+    set(${out} "${text}" PARENT_SCOPE)
+    return()
+  endif()
+  _tovrenik_info_mark_units("${text}" marked)
+  _tovrenik_info_show_marked_bytes("${marked}" 128 255 shown first)
+  set(${out} "${shown}" PARENT_SCOPE)
+endfunction()
 
 # Sets <out_name> to the name of the first character in <text> that would end
 # a banner line or start a terminal escape for some reader, or to nothing, and
 # <out_shown> to <text> with every such character made visible. These are the
-# ASCII controls, and in UTF-8 the C1 controls and the line and paragraph
-# separators. Each search scans <text> once, so the time is linear.
+# ASCII controls; in UTF-8 the C1 controls and the line and paragraph
+# separators; and a byte from 0x80 to 0x9F that is no part of a UTF-8
+# character, which a terminal reading 8-bit text takes for a C1 control. Each
+# search scans <text> once, so the time is linear.
 function(_tovrenik_info_find_line_breakers text out_name out_shown)
   # Each entry: the bytes of the character, its name and its visible form.
   set(breakers "10|line feed|\\n" "13|carriage return|\\r" "9|tab|\\t" "127|control character 0x7f|\\x7f")
@@ -76,6 +173,17 @@ function(_tovrenik_info_find_line_breakers text out_name out_shown)
     endif()
     string(REPLACE "${sequence}" "${visible}" shown "${shown}")
   endforeach()
+
+  # Every control is visible in <shown> by now, so the marks can go there.
+  string(ASCII 128 c1_first)
+  string(ASCII 159 c1_last)
+  if(shown MATCHES "[${c1_first}-${c1_last}]")
+    _tovrenik_info_mark_units("${shown}" marked)
+    _tovrenik_info_show_marked_bytes("${marked}" 128 159 shown byte)
+    if(first_name STREQUAL "" AND NOT byte STREQUAL "")
+      set(first_name "byte ${byte} outside UTF-8, a C1 control on terminals that read 8-bit text")
+    endif()
+  endif()
   set(${out_name} "${first_name}" PARENT_SCOPE)
   set(${out_shown} "${shown}" PARENT_SCOPE)
 endfunction()
@@ -147,62 +255,11 @@ function(_tovrenik_info_find_space text out_sequence out_name out_visible)
   set(${out_visible} "" PARENT_SCOPE)
 endfunction()
 
-# Sets <out> to <text> with every byte that is not part of well-formed UTF-8
-# shown as \xhh, for output that must be UTF-8, such as the man page.
-function(_tovrenik_info_show_bytes_not_utf8 text out)
-  foreach(code IN ITEMS 128 143 144 159 160 191 194 223 224 225 236 237 238 239 240 241 243 244 255)
-    math(EXPR hex "${code}" OUTPUT_FORMAT HEXADECIMAL)
-    string(ASCII ${code} ${hex})
-  endforeach()
-  set(tail "[${0x80}-${0xbf}]")
-  # Each byte beyond ASCII starts a unit: the well-formed sequence it leads,
-  # tried first, or else the byte alone. Every unit is put between two
-  # control characters, which checked build information never holds, so that
-  # a single byte between them is one that is not UTF-8.
-  string(CONCAT unit
-    "([${0xc2}-${0xdf}]${tail}"
-    "|${0xe0}[${0xa0}-${0xbf}]${tail}"
-    "|[${0xe1}-${0xec}]${tail}${tail}"
-    "|${0xed}[${0x80}-${0x9f}]${tail}"
-    "|[${0xee}-${0xef}]${tail}${tail}"
-    "|${0xf0}[${0x90}-${0xbf}]${tail}${tail}"
-    "|[${0xf1}-${0xf3}]${tail}${tail}${tail}"
-    "|${0xf4}[${0x80}-${0x8f}]${tail}${tail}"
-    "|[${0x80}-${0xff}])")
-  string(ASCII 1 open)
-  string(ASCII 2 close)
-  string(REGEX REPLACE "${unit}" "${open}\\1${close}" marked "${text}")
-  if(marked STREQUAL text)
-    set(${out} "${text}" PARENT_SCOPE)
-    return()
-  endif()
-  foreach(code RANGE 128 255)
-    string(ASCII ${code} byte)
-    string(FIND "${marked}" "${open}${byte}${close}" at)
-    if(NOT at EQUAL -1)
-      math(EXPR hex "${code}" OUTPUT_FORMAT HEXADECIMAL)
-      string(REPLACE "0x" "\\x" hex "${hex}")
-      string(REPLACE "${open}${byte}${close}" "${hex}" marked "${marked}")
-    endif()
-  endforeach()
-  string(REPLACE "${open}" "" marked "${marked}")
-  string(REPLACE "${close}" "" marked "${marked}")
-  set(${out} "${marked}" PARENT_SCOPE)
-endfunction()
-
-# Sets <out> to TRUE when <variable> holds a list, the backends or features.
-function(_tovrenik_info_is_list variable out)
-  if(variable MATCHES "^TOVRENIK_(BACKENDS|FEATURES)$")
-    set(${out} TRUE PARENT_SCOPE)
-  else()
-    set(${out} FALSE PARENT_SCOPE)
-  endif()
-endfunction()
-
-# Sets <out_reason> to why <value> cannot reach the banner intact, or to
-# nothing, and <out_shown> to <value> with its line breakers made visible.
-# A list's entries are checked as CMake splits them.
-function(_tovrenik_info_find_problem value is_list out_reason out_shown)
+# Sets <out_reason> to why <value> of <variable> cannot reach the banner
+# intact, or to nothing, and <out_shown> to <value> with its line breakers
+# made visible. The backends' and features' entries are checked as CMake
+# splits the lists.
+function(_tovrenik_info_find_problem variable value out_reason out_shown)
   set(longest 65535)  # every C++ compiler accepts a literal of 65536 characters
   set(literal_limit "more than the ${longest} that every C++ compiler accepts in one string literal")
   set(reason "")
@@ -210,7 +267,7 @@ function(_tovrenik_info_find_problem value is_list out_reason out_shown)
   string(LENGTH "${value}" length)
   if(NOT breaker STREQUAL "")
     set(reason "holds a ${breaker}, which would break the banner's three lines")
-  elseif(NOT is_list)
+  elseif(NOT variable MATCHES "^TOVRENIK_(BACKENDS|FEATURES)$")
     if(length GREATER longest)
       set(reason "is ${length} bytes long, ${literal_limit}")
     endif()
@@ -247,114 +304,211 @@ function(_tovrenik_info_find_problem value is_list out_reason out_shown)
   set(${out_shown} "${shown}" PARENT_SCOPE)
 endfunction()
 
-# What a refused cache value is replaced with. The cache may not keep the
-# refused value itself (it cuts a value at a line feed, drops a final carriage
-# return and strips enclosing single quotes), and what it kept might pass the
-# next configure.
+# Sets <out> to the placeholder that stands in the cache for a refused value
+# of <variable>. The cache may not keep the refused value itself (it cuts a
+# value at a line feed, drops a final carriage return and strips enclosing
+# single quotes), and what it kept might pass the next configure.
 function(_tovrenik_info_placeholder variable out)
   set(${out} "<refused: give ${variable} a new value>" PARENT_SCOPE)
 endfunction()
 
-# Reports that <variable>, shown as <shown>, <reason>, saying what to correct,
-# and lets configure go on to check the other values. A refused cache value
-# (<from_cache> TRUE) is replaced by the placeholder, as a STRING, so that the
-# refusal stands until the value changes; the reason and the value are kept
-# beside it, each in brackets, which the cache keeps as they are.
-function(_tovrenik_info_refuse variable shown reason from_cache)
+# Sets <out> to what to correct when <variable> is refused, for a value that
+# <source> set:
+#   cache           the cache of this build folder, holding it before
+#                   project() ran;
+#   cache_project   the cache, set while project() ran;
+#   normal          a normal variable, set before this project began;
+#   normal_project  a normal variable, set while project() ran.
+function(_tovrenik_info_advice variable source out)
+  set(project_code "a toolchain file, a project include (CMAKE_PROJECT_INCLUDE and its kin) or a dependency provider")
+  if(source STREQUAL "cache" AND NOT tovrenik_info_included)
+    string(CONCAT advice
+      "${variable} comes from the CMake cache of this build folder: configure "
+      "again with a corrected value, such as -D${variable}=<value>.")
+  elseif(source STREQUAL "cache")
+    string(CONCAT advice
+      "${variable} comes from the CMake cache of this build folder, where a "
+      "-D, a preset, a -C script or the build that includes tovrenik-info "
+      "put it: correct it there, with -D${variable}=<value> if you gave it, "
+      "or where that build sets it, as a -D cannot override a value it "
+      "FORCEs into the cache.")
+  elseif(source STREQUAL "cache_project")
+    string(CONCAT advice
+      "${variable} was set in the CMake cache while project() ran, by "
+      "${project_code}: correct it there. The cache keeps the entry, so one "
+      "set without FORCE takes a new value only once the entry is removed "
+      "with -U${variable}.")
+  elseif(source STREQUAL "normal" AND tovrenik_info_included)
+    string(CONCAT advice
+      "${variable} is set as a normal variable by the build that includes "
+      "tovrenik-info, which a -D on the command line does not override: "
+      "correct it where that build, or its toolchain file, sets it.")
+  else()
+    string(CONCAT advice
+      "${variable} is set as a normal variable by ${project_code}, which a "
+      "-D on the command line does not override: correct it there.")
+  endif()
+  set(${out} "${advice}" PARENT_SCOPE)
+endfunction()
+
+# Reports that <variable>, shown as <shown>, <reason>, with <advice>, and lets
+# configure go on to judge the other values. A refused value in the cache
+# (<in_cache> TRUE) is replaced there by the placeholder, as a STRING, whose
+# help keeps the message, so that the refusal stands until the value changes.
+function(_tovrenik_info_refuse variable shown reason advice in_cache)
   string(LENGTH "${shown}" shown_length)
   if(shown_length GREATER 200)
     string(SUBSTRING "${shown}" 0 200 shown)
     string(APPEND shown "...")
   endif()
-  if(from_cache)
+  set(details "${reason}.\nIts value: \"${shown}\"\n${advice}")
+  set(until "Until then, configuring, building or installing in this build folder stops with this message.")
+  if(in_cache)
     _tovrenik_info_placeholder(${variable} placeholder)
     set_property(CACHE ${variable} PROPERTY VALUE "${placeholder}")
     set_property(CACHE ${variable} PROPERTY TYPE STRING)
-    set(_TOVRENIK_INFO_REFUSED_${variable} "[${reason}]"
-      CACHE INTERNAL "Why ${variable} was refused")
-    set(_TOVRENIK_INFO_REFUSED_${variable}_VALUE "[${shown}]"
-      CACHE INTERNAL "The value of ${variable} that was refused")
-    string(CONCAT advice
-      "${variable} comes from the CMake cache of this build folder: configure "
-      "again with a corrected value, such as -D${variable}=<value>. Until "
-      "then, configuring or building here stops with this message.")
-  else()
-    string(CONCAT advice
-      "${variable} is set as a normal variable by the build that includes "
-      "tovrenik-info, which a -D on the command line does not override: "
-      "correct it where that build sets it.")
+    set_property(CACHE ${variable} PROPERTY HELPSTRING
+      "${_tovrenik_info_refusal_mark}${details}")
+    set(until "The cache holds a placeholder instead of the value. ${until}")
   endif()
-  message(SEND_ERROR
-    "${variable} ${reason}.\nIts value: \"${shown}\"\n${advice}")
+  message(SEND_ERROR "${variable} ${details}\n${until}")
 endfunction()
 
-# Reports that <variable> still holds the placeholder of an earlier refusal.
-function(_tovrenik_info_refuse_again variable)
-  set(why ".")
-  foreach(kept IN ITEMS reason value)
-    set(entry _TOVRENIK_INFO_REFUSED_${variable})
-    if(kept STREQUAL "value")
-      string(APPEND entry _VALUE)
+# Judges the value of <variable> in the cache, which <source> set (see
+# _tovrenik_info_advice); sets <out_refused> to TRUE if it is refused. An
+# entry still holding the placeholder of an earlier refusal is refused again,
+# unless this configure has reported it already. The cache keeps values as
+# STRINGs: a PATH or FILEPATH has been rewritten by CMake and is refused;
+# another type is made a STRING, so that -U removes it.
+function(_tovrenik_info_judge_cached variable source out_refused)
+  set(value "$CACHE{${variable}}")
+  get_property(help CACHE ${variable} PROPERTY HELPSTRING)
+  string(FIND "${help}" "${_tovrenik_info_refusal_mark}" mark_at)
+  _tovrenik_info_placeholder(${variable} placeholder)
+  if(mark_at EQUAL 0 AND value STREQUAL placeholder)
+    get_property(reported GLOBAL PROPERTY TOVRENIK_INFO_REPORTED)
+    if(NOT variable IN_LIST reported)
+      string(LENGTH "${_tovrenik_info_refusal_mark}" mark_length)
+      string(SUBSTRING "${help}" ${mark_length} -1 details)
+      message(SEND_ERROR
+        "${variable} was refused when this build folder was last configured:\n"
+        "${variable} ${details}\nThe cache holds a placeholder instead of the value. "
+        "Until ${variable} gets a new value or is removed with -U${variable}, "
+        "configuring, building or installing in this build folder stops with "
+        "this message.")
+      set_property(GLOBAL APPEND PROPERTY TOVRENIK_INFO_REPORTED ${variable})
     endif()
-    string(LENGTH "$CACHE{${entry}}" length)
-    if(length LESS 2)
-      break()
-    endif()
-    math(EXPR length "${length} - 2")
-    string(SUBSTRING "$CACHE{${entry}}" 1 ${length} ${kept})
+    set(${out_refused} TRUE PARENT_SCOPE)
+    return()
+  endif()
+
+  get_property(type CACHE ${variable} PROPERTY TYPE)
+  _tovrenik_info_find_problem(${variable} "${value}" reason shown)
+  string(LENGTH "${value}" length)
+  if(type MATCHES "^(FILE)?PATH$")
+    set(reason "was given with type ${type}, so CMake rewrote it as a path before tovrenik-info saw it; give it as a STRING")
+  elseif(reason STREQUAL "" AND value MATCHES "^'.*'$" AND length GREATER 1)
+    set(reason "is enclosed in single quotes, which CMake's cache strips when it reads the value back, so the banner would change on the next configure")
+  endif()
+  if(NOT reason STREQUAL "")
+    _tovrenik_info_advice(${variable} ${source} advice)
+    _tovrenik_info_refuse(${variable} "${shown}" "${reason}" "${advice}" TRUE)
+    set_property(GLOBAL APPEND PROPERTY TOVRENIK_INFO_REPORTED ${variable})
+    set(${out_refused} TRUE PARENT_SCOPE)
+    return()
+  endif()
+  if(NOT type MATCHES "^(STRING|UNINITIALIZED)$")
+    set_property(CACHE ${variable} PROPERTY TYPE STRING)
+  endif()
+  if(mark_at EQUAL 0)  # an edit gave a new value: the refusal is over
+    set_property(CACHE ${variable} PROPERTY HELPSTRING
+      "${_tovrenik_info_doc_${variable}}")
+  endif()
+  set(${out_refused} FALSE PARENT_SCOPE)
+endfunction()
+
+# Refuses the build information in <dir>: its header stops any compile that
+# includes it with #error, naming <variables>, and each file that
+# <dir>/made-*.txt lists, made from earlier values, is removed.
+function(_tovrenik_info_refuse_build_info dir variables)
+  file(GLOB made_lists "${dir}/made-*.txt")
+  foreach(made_list IN LISTS made_lists)
+    file(STRINGS "${made_list}" made)
+    file(REMOVE ${made})
   endforeach()
-  if(DEFINED value)
-    set(why ": it ${reason}.\nIts value was: \"${value}\"")
-  endif()
-  string(CONCAT message
-    "${variable} was refused when this build folder was last configured${why}"
-    "\nThe cache cannot keep that value, so it holds a placeholder instead. "
-    "Configure again with a new value, such as -D${variable}=<value>; until "
-    "then, configuring or building here stops with this message.")
-  message(SEND_ERROR "${message}")
+  set(header "// SPDX-License-Identifier: BSD-3-Clause\n")
+  string(APPEND header "// This build information was refused; nothing is built from it.\n")
+  foreach(variable IN LISTS variables)
+    string(APPEND header "#error \"tovrenik-info: ${variable} was refused. "
+      "Configure this build folder again to see why and what to correct.\"\n")
+  endforeach()
+  file(WRITE "${dir}/build_info.hpp" "${header}")
 endfunction()
 
-# Stops configure when <refused> is TRUE, once every value has been checked
-# and every bad one reported.
-function(_tovrenik_info_stop_if refused)
-  if(refused)
-    message(FATAL_ERROR
-      "tovrenik-info: configuring stops, as the build information above was refused.")
-  endif()
+# The values that the cache holds, recorded before project() as a hash each,
+# or - where there is none.
+function(_tovrenik_info_cache_record out)
+  set(record "")
+  foreach(variable IN LISTS _tovrenik_info_variables)
+    set(seen "-")
+    if(DEFINED CACHE{${variable}})
+      string(SHA256 seen "$CACHE{${variable}}")
+    endif()
+    list(APPEND record "${seen}")
+  endforeach()
+  set(${out} "${record}" PARENT_SCOPE)
 endfunction()
 
-function(tovrenik_info_check_cached_build_info)
-  set(refused FALSE)
-  foreach(variable IN ITEMS TOVRENIK_VERSION TOVRENIK_VERSION_SUFFIX
-      TOVRENIK_BACKENDS TOVRENIK_FEATURES)
-    if(NOT DEFINED CACHE{${variable}})
-      continue()
-    endif()
-    set(value "$CACHE{${variable}}")
-    _tovrenik_info_placeholder(${variable} placeholder)
-    if(value STREQUAL placeholder)
-      _tovrenik_info_refuse_again(${variable})
-      set(refused TRUE)
-      continue()
-    endif()
-    unset(_TOVRENIK_INFO_REFUSED_${variable} CACHE)
-    unset(_TOVRENIK_INFO_REFUSED_${variable}_VALUE CACHE)
+function(tovrenik_info_check_cached_build_info dir)
+  set(tovrenik_info_included TRUE)
+  if(CMAKE_SOURCE_DIR STREQUAL CMAKE_CURRENT_SOURCE_DIR)
+    set(tovrenik_info_included FALSE)
+  endif()
+  set(tovrenik_info_included ${tovrenik_info_included} PARENT_SCOPE)
 
-    _tovrenik_info_is_list(${variable} is_list)
-    _tovrenik_info_find_problem("${value}" ${is_list} reason shown)
-    get_property(type CACHE ${variable} PROPERTY TYPE)
-    string(LENGTH "${value}" length)
-    if(type MATCHES "^(FILE)?PATH$")
-      set(reason "was given with type ${type}, so CMake rewrote it as a path before tovrenik-info saw it; give it as a STRING")
-    elseif(reason STREQUAL "" AND value MATCHES "^'.*'$" AND length GREATER 1)
-      set(reason "is enclosed in single quotes, which CMake's cache strips when it reads the value back, so the banner would change on the next configure")
+  # A configure that stopped before the gate, CMake failing in project() say,
+  # left unjudged whatever was set in the cache after this check, cut at a
+  # line feed when the cache was saved. Such a value, unless given anew
+  # since, is removed, so that what set it sets it again for the gate.
+  if(DEFINED CACHE{_TOVRENIK_INFO_PENDING})
+    set(checked "$CACHE{_TOVRENIK_INFO_PENDING}")
+    load_cache("${CMAKE_BINARY_DIR}" READ_WITH_PREFIX tovrenik_info_saved_
+      ${_tovrenik_info_variables})
+    _tovrenik_info_cache_record(now)
+    foreach(variable IN LISTS _tovrenik_info_variables)
+      list(POP_FRONT checked seen)
+      list(POP_FRONT now current)
+      if(NOT current STREQUAL seen AND DEFINED CACHE{${variable}}
+          AND DEFINED tovrenik_info_saved_${variable}
+          AND "$CACHE{${variable}}" STREQUAL "${tovrenik_info_saved_${variable}}")
+        unset(${variable} CACHE)
+      endif()
+    endforeach()
+  endif()
+
+  set(refused_variables "")
+  foreach(variable IN LISTS _tovrenik_info_variables)
+    if(DEFINED CACHE{${variable}})
+      _tovrenik_info_judge_cached(${variable} cache refused)
+      if(refused)
+        list(APPEND refused_variables ${variable})
+      endif()
     endif()
-    if(NOT reason STREQUAL "")
-      _tovrenik_info_refuse(${variable} "${shown}" "${reason}" TRUE)
-      set(refused TRUE)
+    # What the gate's messages compare with to tell who set a value.
+    if(DEFINED CACHE{${variable}})
+      set(tovrenik_info_cached_${variable} "$CACHE{${variable}}" PARENT_SCOPE)
+    endif()
+    if(DEFINED ${variable} AND (NOT DEFINED CACHE{${variable}}
+        OR NOT "${${variable}}" STREQUAL "$CACHE{${variable}}"))
+      set(tovrenik_info_normal_${variable} "${${variable}}" PARENT_SCOPE)
     endif()
   endforeach()
-  _tovrenik_info_stop_if(${refused})
+  if(refused_variables)
+    _tovrenik_info_refuse_build_info("${dir}" "${refused_variables}")
+  endif()
+  _tovrenik_info_cache_record(record)
+  set(_TOVRENIK_INFO_PENDING "${record}" CACHE INTERNAL
+    "What the cache held before project(), until the build information is judged")
 endfunction()
 
 # Sets <out_count> and <out_literals> to the number of entries of the list in
@@ -377,22 +531,45 @@ function(_tovrenik_info_list_literals variable out_count out_literals out_shown)
   set(${out_shown} "${shown}" PARENT_SCOPE)
 endfunction()
 
-function(tovrenik_info_add_build_info target)
-  set(refused FALSE)
-  foreach(variable IN ITEMS TOVRENIK_VERSION TOVRENIK_VERSION_SUFFIX
-      TOVRENIK_BACKENDS TOVRENIK_FEATURES)
-    # A value as the cache holds it was checked before project().
-    if(DEFINED CACHE{${variable}} AND "${${variable}}" STREQUAL "$CACHE{${variable}}")
-      continue()
+function(tovrenik_info_add_build_info target dir)
+  set(refused_variables "")
+  foreach(variable IN LISTS _tovrenik_info_variables)
+    set(cached FALSE)
+    if(DEFINED CACHE{${variable}})
+      # Set while project() ran unless the check before it saw it so.
+      set(source cache_project)
+      if(DEFINED tovrenik_info_cached_${variable}
+          AND "$CACHE{${variable}}" STREQUAL "${tovrenik_info_cached_${variable}}")
+        set(source cache)
+      endif()
+      _tovrenik_info_judge_cached(${variable} ${source} refused)
+      if(refused)
+        list(APPEND refused_variables ${variable})
+      endif()
+      if("${${variable}}" STREQUAL "$CACHE{${variable}}")
+        continue()
+      endif()
     endif()
-    _tovrenik_info_is_list(${variable} is_list)
-    _tovrenik_info_find_problem("${${variable}}" ${is_list} reason shown)
+    # A normal variable, which the banner shows.
+    set(source normal_project)
+    if(DEFINED tovrenik_info_normal_${variable}
+        AND "${${variable}}" STREQUAL "${tovrenik_info_normal_${variable}}")
+      set(source normal)
+    endif()
+    _tovrenik_info_find_problem(${variable} "${${variable}}" reason shown)
     if(NOT reason STREQUAL "")
-      _tovrenik_info_refuse(${variable} "${shown}" "${reason}" FALSE)
-      set(refused TRUE)
+      _tovrenik_info_advice(${variable} ${source} advice)
+      _tovrenik_info_refuse(${variable} "${shown}" "${reason}" "${advice}" FALSE)
+      list(APPEND refused_variables ${variable})
     endif()
   endforeach()
-  _tovrenik_info_stop_if(${refused})
+  unset(_TOVRENIK_INFO_PENDING CACHE)
+  if(refused_variables)
+    list(REMOVE_DUPLICATES refused_variables)
+    _tovrenik_info_refuse_build_info("${dir}" "${refused_variables}")
+    message(FATAL_ERROR
+      "tovrenik-info: configuring stops, as the build information above was refused.")
+  endif()
 
   _tovrenik_info_literal("${TOVRENIK_VERSION}" version_literal)
   _tovrenik_info_literal("${TOVRENIK_VERSION_SUFFIX}" suffix_literal)
@@ -401,12 +578,13 @@ function(tovrenik_info_add_build_info target)
   _tovrenik_info_list_literals(TOVRENIK_FEATURES
     feature_count feature_literals feature_entries)
 
-  set(include_dir "${CMAKE_CURRENT_BINARY_DIR}/${target}")
+  set(header "${dir}/build_info.hpp")
   configure_file("${CMAKE_CURRENT_FUNCTION_LIST_DIR}/build_info.hpp.in"
-    "${include_dir}/build_info.hpp" @ONLY)
+    "${header}" @ONLY)
 
   add_library(${target} INTERFACE)
-  target_include_directories(${target} INTERFACE "${include_dir}")
+  target_compile_definitions(${target} INTERFACE
+    "TOVRENIK_INFO_BUILD_INFO_HEADER=\"${header}\"")
   # The banner a tool built with this information prints, for the man page
   # and the checks of the installed tool.
   string(CONCAT banner

@@ -3,9 +3,8 @@
 # like the build under test (see nested_build.cmake), and raises the
 # project's version in the copy as releases do. Passes only if the rebuilt
 # tool, run under EMULATOR if any, follows each release until a version is
-# given, keeps a version given whatever it equals, and follows again after
-# -UTOVRENIK_VERSION. The first configure starts from the cache an older
-# tovrenik-info left, which marked the version it followed. Run with cmake -P.
+# given, keeps a version given whatever it equals or whatever its type, and
+# follows again after -UTOVRENIK_VERSION. Run with cmake -P.
 
 include("${CMAKE_CURRENT_LIST_DIR}/nested_build.cmake")
 
@@ -45,8 +44,7 @@ function(configure_again)
 endfunction()
 
 release(7.0.0)
-configure_like_outer_build("${source}" "${binary}" result log
-  -DTOVRENIK_VERSION=7.0.0 -D_TOVRENIK_INFO_VERSION_FOLLOWED=7.0.0)
+configure_like_outer_build("${source}" "${binary}" result log)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "configuring the copy failed:\n${log}")
 endif()
@@ -68,4 +66,10 @@ expect_banner_version(7.3.0)
 configure_again(-UTOVRENIK_VERSION)
 expect_banner_version(7.4.0)
 release(7.5.0)
+expect_banner_version(7.5.0)
+
+# A STATIC entry, which -U alone would never remove, is kept as a STRING.
+configure_again(-DTOVRENIK_VERSION:STATIC=7.5.1)
+expect_banner_version(7.5.1)
+configure_again(-UTOVRENIK_VERSION)
 expect_banner_version(7.5.0)

@@ -4,10 +4,12 @@
 # that PRELOAD gives, adding the arguments BREAK. Passes only if every
 # variable that the list CORRECTIONS (VARIABLE=value each) names is refused,
 # if configuring and building there again are refused too, naming each of
-# them, and, when SHOWN is given, showing the refused value as SHOWN. Each
-# correction in turn must leave the others refused; after the last, the tool
-# built there, run under EMULATOR if any, must print EXPECTED_LINE as one of
-# its lines. Run with cmake -P.
+# them with the reason it was first refused for, and, when SHOWN is given,
+# showing the refused value as SHOWN. With LATE, BREAK stops CMake before the
+# tool can see the bad values, and the first configure after names them.
+# Each correction in turn must leave the others refused; after the last, the
+# tool built there, run under EMULATOR if any, must print EXPECTED_LINE as one
+# of its lines. Run with cmake -P.
 
 include("${CMAKE_CURRENT_LIST_DIR}/nested_build.cmake")
 
@@ -22,14 +24,15 @@ endif()
 # What BREAK may spoil is given back on every later configure.
 load_cache("${BINARY_DIR}" READ_WITH_PREFIX good_ CMAKE_MAKE_PROGRAM)
 
-# Configures BINARY_DIR again with the arguments given; sets result and the
-# folded log.
+# Configures BINARY_DIR again with the arguments given; sets result, the log
+# and the folded log.
 function(configure_again)
   execute_process(
     COMMAND "${CMAKE_COMMAND}" -S "${SOURCE_DIR}" -B "${BINARY_DIR}" ${ARGN}
     RESULT_VARIABLE result OUTPUT_VARIABLE log ERROR_VARIABLE log)
   fold_lines("${log}" folded)
   set(result "${result}" PARENT_SCOPE)
+  set(log "${log}" PARENT_SCOPE)
   set(folded "${folded}" PARENT_SCOPE)
 endfunction()
 
@@ -48,19 +51,27 @@ foreach(correction IN LISTS CORRECTIONS)
   list(APPEND variables "${variable}")
 endforeach()
 
+set(make_program "-DCMAKE_MAKE_PROGRAM=${good_CMAKE_MAKE_PROGRAM}")
 configure_again(-C "${PRELOAD}" ${BREAK})
+if(LATE)
+  if(result EQUAL 0)
+    message(FATAL_ERROR "the broken configure succeeded:\n${folded}")
+  endif()
+  configure_again("${make_program}")
+endif()
 foreach(variable IN LISTS variables)
   expect_refused("the bad configure" "${variable} ")
+  string(REGEX MATCH "\n  ${variable} (holds|has|is|was given|entry) [^\n]*" reason "${log}")
+  fold_lines("${reason}" reason_of_${variable})
 endforeach()
 
-set(make_program "-DCMAKE_MAKE_PROGRAM=${good_CMAKE_MAKE_PROGRAM}")
 configure_again("${make_program}")
 foreach(variable IN LISTS variables)
   expect_refused("configuring again"
-    "${variable} was refused when this build folder was last configured")
+    "${variable} was refused when this build folder was last configured:${reason_of_${variable}}")
 endforeach()
 if(NOT SHOWN STREQUAL "")
-  fold_lines("Its value was: \"${SHOWN}\"" shown)
+  fold_lines("Its value: \"${SHOWN}\"" shown)
   expect_refused("configuring again" "${shown}")
 endif()
 build_like_outer_build("${BINARY_DIR}" result log)

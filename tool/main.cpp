@@ -15,7 +15,9 @@
 #include <iostream>
 #include <string_view>
 
-#include "build_info.hpp"
+// The build information, by the full path that the build gives: no include
+// directory can put another file in its place.
+#include TOVRENIK_INFO_BUILD_INFO_HEADER
 
 namespace {
 

@@ -1,0 +1,82 @@
+# SPDX-License-Identifier: BSD-3-Clause
+# Configures and builds the project at SOURCE_DIR in BINARY_DIR like the build
+# under test (see nested_build.cmake), then gives it a value that is refused.
+# Passes only if that leaves no tool and no man page in the folder, and if
+# building everything, building the tool alone and installing all fail there,
+# naming the refused variable, and install nothing. With MAKE set, the folder
+# is built with Unix Makefiles and that make, whose tovrenik-info/fast builds
+# the tool without configuring again. Run with cmake -P.
+
+include("${CMAKE_CURRENT_LIST_DIR}/nested_build.cmake")
+
+set(generator_arguments "")
+if(MAKE)
+  if(NOT EXISTS "${MAKE}")
+    message("SKIPPED: make is not installed, so a Makefiles build cannot be tried")
+    return()
+  endif()
+  set(GENERATOR "Unix Makefiles")
+  set(generator_arguments "-DCMAKE_MAKE_PROGRAM=${MAKE}")
+endif()
+configure_like_outer_build("${SOURCE_DIR}" "${BINARY_DIR}" result log ${generator_arguments})
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "the first, good configure failed:\n${log}")
+endif()
+build_like_outer_build("${BINARY_DIR}" result log)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "the first, good build failed:\n${log}")
+endif()
+
+# Stops the check unless <result> is not 0 and <log> names the refused value.
+function(expect_refused what)
+  fold_lines("${log}" folded)
+  if(result EQUAL 0 OR NOT folded MATCHES "TOVRENIK_FEATURES (holds a tab|was refused)")
+    message(FATAL_ERROR "${what} was not refused (status ${result}):\n${log}")
+  endif()
+endfunction()
+
+# Stops the check if a tool or man page is left in the folder.
+function(expect_nothing_made_from_earlier_values after)
+  file(GLOB_RECURSE made "${BINARY_DIR}/*tovrenik-info" "${BINARY_DIR}/*tovrenik-info.1")
+  if(made)
+    message(FATAL_ERROR "after ${after}, the folder still holds ${made}")
+  endif()
+endfunction()
+
+execute_process(
+  COMMAND "${CMAKE_COMMAND}" -S "${SOURCE_DIR}" -B "${BINARY_DIR}"
+    "-DTOVRENIK_FEATURES=logging;che\tcks"
+  RESULT_VARIABLE result OUTPUT_VARIABLE log ERROR_VARIABLE log)
+expect_refused("configuring with a tab in the features")
+expect_nothing_made_from_earlier_values("the refusal")
+
+set(config_arguments "")
+if(NOT CONFIG STREQUAL "")
+  set(config_arguments --config "${CONFIG}")
+endif()
+foreach(target IN ITEMS all tovrenik-info)
+  execute_process(
+    COMMAND "${CMAKE_COMMAND}" --build "${BINARY_DIR}" --target ${target} ${config_arguments}
+    RESULT_VARIABLE result OUTPUT_VARIABLE log ERROR_VARIABLE log)
+  expect_refused("building ${target}")
+  expect_nothing_made_from_earlier_values("building ${target}")
+endforeach()
+if(MAKE)
+  execute_process(COMMAND "${MAKE}" tovrenik-info/fast
+    WORKING_DIRECTORY "${BINARY_DIR}"
+    RESULT_VARIABLE result OUTPUT_VARIABLE log ERROR_VARIABLE log)
+  expect_refused("make tovrenik-info/fast")
+  expect_nothing_made_from_earlier_values("make tovrenik-info/fast")
+endif()
+
+set(destdir "${BINARY_DIR}-staged")
+file(REMOVE_RECURSE "${destdir}")
+execute_process(
+  COMMAND "${CMAKE_COMMAND}" -E env "DESTDIR=${destdir}"
+    "${CMAKE_COMMAND}" --install "${BINARY_DIR}" ${config_arguments}
+  RESULT_VARIABLE result OUTPUT_VARIABLE log ERROR_VARIABLE log)
+expect_refused("installing")
+file(GLOB_RECURSE installed "${destdir}/*")
+if(installed)
+  message(FATAL_ERROR "installing after the refusal installed ${installed}")
+endif()
