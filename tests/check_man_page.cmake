@@ -40,16 +40,53 @@ _tovrenik_info_show_bytes_not_utf8("${banner}" banner)
 _tovrenik_info_show_bytes_not_utf8("${VERSION}" version)
 string(LENGTH "${version}" version_length)
 
-# Checks the page as <formatter> rendered it into <page>.
+# Checks the page as <formatter> rendered it into <page>. Its example shows
+# each line of the banner whole, or one longer than groff can set as its
+# first 30000 bytes, less the end of a character cut there, and an ellipsis,
+# with a sentence saying so.
 function(check_rendered_page formatter page)
   # Compare without the indentation, which is the formatter's choice.
   string(REGEX REPLACE "\n *" "\n" page "\n${page}")
   string(STRIP "${page}" page)
-  string(FIND "${page}" "\n$ tovrenik-info\n${banner}" at)
+  string(FIND "${page}" "\n$ tovrenik-info\n" at)
   if(at EQUAL -1)
-    message(FATAL_ERROR "under ${formatter}, the man page's example is not "
-      "this build's banner:\n${banner}\nThe page reads:\n${page}")
+    message(FATAL_ERROR "under ${formatter}, the man page has no example:\n${page}")
   endif()
+  math(EXPR at "${at} + 17")
+  string(SUBSTRING "${page}" ${at} -1 example)
+  string(ASCII 226 128 166 ellipsis)
+  set(rest "${banner}")
+  foreach(line_number RANGE 1 3)
+    string(FIND "${rest}" "\n" end)
+    string(SUBSTRING "${rest}" 0 ${end} expected)
+    math(EXPR end "${end} + 1")
+    string(SUBSTRING "${rest}" ${end} -1 rest)
+    string(FIND "${example}" "\n" end)
+    string(SUBSTRING "${example}" 0 ${end} shown)
+    math(EXPR end "${end} + 1")
+    string(SUBSTRING "${example}" ${end} -1 example)
+    string(LENGTH "${expected}" expected_length)
+    if(expected_length GREATER 30000)
+      string(LENGTH "${shown}" shown_length)
+      math(EXPR kept "${shown_length} - 3")  # the ellipsis takes 3 bytes
+      string(SUBSTRING "${shown}" ${kept} -1 end_of_line)
+      string(SUBSTRING "${shown}" 0 ${kept} shown)
+      string(SUBSTRING "${expected}" 0 ${kept} expected)
+      string(FIND "${page}" "is shortened to about that many" said)
+      if(kept LESS 29996 OR kept GREATER 30000 OR NOT end_of_line STREQUAL ellipsis
+          OR said EQUAL -1)
+        message(FATAL_ERROR "under ${formatter}, line ${line_number} of the "
+          "man page's example, of ${expected_length} bytes, is not shortened to "
+          "30000 with an ellipsis, said so: it keeps ${kept} and ends in "
+          "\"${end_of_line}\"")
+      endif()
+    endif()
+    if(NOT shown STREQUAL expected)
+      message(FATAL_ERROR "under ${formatter}, line ${line_number} of the man "
+        "page's example is not this build's banner line:\n${expected}\n"
+        "The page shows:\n${shown}")
+    endif()
+  endforeach()
   string(FIND "${page}" "\n" last_line_at REVERSE)
   string(SUBSTRING "${page}" ${last_line_at} -1 footer)
   if(version_length GREATER 24)
