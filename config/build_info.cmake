@@ -286,6 +286,11 @@ function(_tovrenik_info_find_problem variable value out_reason out_shown)
         string(FIND "${entry}" "${space}" at)
         if(NOT at EQUAL -1)
           string(REPLACE "${space}" "${space_visible}" entry "${entry}")
+          string(LENGTH "${entry}" entry_length)
+          if(entry_length GREATER 60)
+            string(SUBSTRING "${entry}" 0 60 entry)
+            string(APPEND entry "...")
+          endif()
           set(reason "entry \"${entry}\" holds ${space_name}, so it would read as two entries")
           break()
         endif()
@@ -467,9 +472,10 @@ function(tovrenik_info_check_cached_build_info dir)
   set(tovrenik_info_included ${tovrenik_info_included} PARENT_SCOPE)
 
   # A configure that stopped before the gate, CMake failing in project() say,
-  # left unjudged whatever was set in the cache after this check, cut at a
-  # line feed when the cache was saved. Such a value, unless given anew
-  # since, is removed, so that what set it sets it again for the gate.
+  # left unjudged whatever entered the cache after this check, and CMake may
+  # have cut or rewritten it when it saved the cache. Such a value, unless
+  # given anew on the command line since, is refused.
+  set(unjudged "")
   if(DEFINED CACHE{_TOVRENIK_INFO_PENDING})
     set(checked "$CACHE{_TOVRENIK_INFO_PENDING}")
     load_cache("${CMAKE_BINARY_DIR}" READ_WITH_PREFIX tovrenik_info_saved_
@@ -481,14 +487,24 @@ function(tovrenik_info_check_cached_build_info dir)
       if(NOT current STREQUAL seen AND DEFINED CACHE{${variable}}
           AND DEFINED tovrenik_info_saved_${variable}
           AND "$CACHE{${variable}}" STREQUAL "${tovrenik_info_saved_${variable}}")
-        unset(${variable} CACHE)
+        list(APPEND unjudged ${variable})
       endif()
     endforeach()
   endif()
 
   set(refused_variables "")
   foreach(variable IN LISTS _tovrenik_info_variables)
-    if(DEFINED CACHE{${variable}})
+    if(variable IN_LIST unjudged)
+      _tovrenik_info_find_problem(${variable} "$CACHE{${variable}}" reason shown)
+      string(CONCAT advice
+        "Give it again, such as -D${variable}=<value>, or remove it with "
+        "-U${variable}, so that whatever set it sets it anew.")
+      _tovrenik_info_refuse(${variable} "${shown}"
+        "was set in the CMake cache by a configure that CMake stopped before tovrenik-info could judge it, or edited there since, so CMake may have cut or rewritten it when it saved the cache"
+        "${advice}" TRUE)
+      set_property(GLOBAL APPEND PROPERTY TOVRENIK_INFO_REPORTED ${variable})
+      list(APPEND refused_variables ${variable})
+    elseif(DEFINED CACHE{${variable}})
       _tovrenik_info_judge_cached(${variable} cache refused)
       if(refused)
         list(APPEND refused_variables ${variable})
@@ -564,6 +580,10 @@ function(tovrenik_info_add_build_info target dir)
     endif()
   endforeach()
   unset(_TOVRENIK_INFO_PENDING CACHE)
+  # What the check before project() refused stops this configure too, even
+  # where project() has since set the value anew.
+  get_property(reported GLOBAL PROPERTY TOVRENIK_INFO_REPORTED)
+  list(APPEND refused_variables ${reported})
   if(refused_variables)
     list(REMOVE_DUPLICATES refused_variables)
     _tovrenik_info_refuse_build_info("${dir}" "${refused_variables}")

@@ -61,7 +61,7 @@ if(LATE)
 endif()
 foreach(variable IN LISTS variables)
   expect_refused("the bad configure" "${variable} ")
-  string(REGEX MATCH "\n  ${variable} (holds|has|is|was given|entry) [^\n]*" reason "${log}")
+  string(REGEX MATCH "\n  ${variable} (holds|has|is|was|entry) [^\n]*" reason "${log}")
   fold_lines("${reason}" reason_of_${variable})
 endforeach()
 
