@@ -1,0 +1,1000 @@
+# SPDX-License-Identifier: BSD-3-Clause
+# The property that the banner never lies: whatever values are given, through
+# whatever source, in whatever sequence of configures on one build folder,
+# either each bad value is refused by name and nothing builds or installs
+# there, or the tool prints exactly the banner that the values make, and
+# installs. Each case configures, builds and installs the tool in a folder of
+# its own, like the build under test (see nested_build.cmake), and is judged
+# by an oracle written from the README's rules, not from the project's CMake
+# code.
+#
+# Run with cmake -P. OUTER_BUILD, GENERATOR, CONFIG and EMULATOR are as for
+# nested_build.cmake; TOOLCHAIN is the build's toolchain file, if any;
+# SOURCE_DIR holds the tool's sources, VERSION is the project's version, and
+# WORK_DIR is a folder to work in. With REGRESSIONS, a file of cases written
+# with tovrenik_info_property_case(), those cases run; without it, random
+# ones, from the seed TOVRENIK_INFO_TEST_SEED (a fresh one if unset), as many
+# as TOVRENIK_INFO_TEST_CASES says (30 if unset). A case that fails is
+# printed in the form REGRESSIONS takes.
+#
+# A case is a kind, alone (the tool's own project) or included (a larger
+# build that includes it), and steps, each STEP or BREAK (a configure that
+# CMake stops in project(), given a build program that does not exist), with
+# deliveries of values: a source, a variable and a value. Values are written
+# as pieces joined by dots, each h<hex bytes> or h<hex bytes>*<repeats>, or x
+# for nothing. The sources:
+#   D, D_STRING, D_STATIC, D_BOOL, D_INTERNAL, D_PATH  -D, untyped or typed
+#   C             a -C script's set(... CACHE STRING "" FORCE)
+#   PRESET        a preset's cacheVariables
+#   EDIT          a hand edit of the value's line in CMakeCache.txt
+#   U             -U (the value is ignored)
+#   TOOLCHAIN, INCLUDE, PROVIDER, PARENT
+#                 set() as a normal variable, by the toolchain file, a
+#                 project include (CMAKE_PROJECT_INCLUDE), a dependency
+#                 provider (CMAKE_PROJECT_TOP_LEVEL_INCLUDES), or the
+#                 including build before it includes the tool; with _CACHE,
+#                 set(... CACHE STRING ""), with _FORCE, the same with FORCE.
+# The toolchain file, project include, provider and including build set only
+# what their step delivers, so a step that keeps their values repeats them.
+
+cmake_minimum_required(VERSION 3.22)
+include("${CMAKE_CURRENT_LIST_DIR}/nested_build.cmake")
+
+set(variables TOVRENIK_VERSION TOVRENIK_VERSION_SUFFIX TOVRENIK_BACKENDS TOVRENIK_FEATURES)
+set(longest 65535)
+set(providers_exist TRUE)
+if(CMAKE_VERSION VERSION_LESS 3.24)
+  set(providers_exist FALSE)  # CMAKE_PROJECT_TOP_LEVEL_INCLUDES came with 3.24
+endif()
+
+# ---------------------------------------------------------------------------
+# Values
+
+# Sets <out_codes> to the decimal codes of the bytes that <piece>, one piece
+# of a value, names, and <out_repeats> to how often they repeat.
+function(piece_bytes piece out_codes out_repeats)
+  if(NOT piece MATCHES "^h([0-9a-f]+)(\\*([0-9]+))?$")
+    message(FATAL_ERROR "not a piece of a value: ${piece}")
+  endif()
+  set(repeats 1)
+  if(CMAKE_MATCH_3)
+    set(repeats ${CMAKE_MATCH_3})
+  endif()
+  string(REGEX MATCHALL ".." pairs "${CMAKE_MATCH_1}")
+  set(codes "")
+  foreach(pair IN LISTS pairs)
+    math(EXPR byte "0x${pair}")
+    list(APPEND codes ${byte})
+  endforeach()
+  set(${out_codes} "${codes}" PARENT_SCOPE)
+  set(${out_repeats} ${repeats} PARENT_SCOPE)
+endfunction()
+
+# Sets <out> to the bytes that the value <token> stands for.
+function(decode_value token out)
+  set(value "")
+  if(NOT token STREQUAL "x")
+    string(REPLACE "." ";" pieces "${token}")
+    foreach(piece IN LISTS pieces)
+      piece_bytes("${piece}" codes repeats)
+      string(ASCII ${codes} bytes)
+      string(REPEAT "${bytes}" ${repeats} bytes)
+      string(APPEND value "${bytes}")
+    endforeach()
+  endif()
+  set(${out} "${value}" PARENT_SCOPE)
+endfunction()
+
+# Sets <out> to CMake code that sets <variable> to the value <token>: as a
+# normal variable, or with <how> CACHE or FORCE, in the cache.
+function(value_code variable token how out)
+  set(code "set(tovrenik_info_test_value \"\")\n")
+  if(NOT token STREQUAL "x")
+    string(REPLACE "." ";" pieces "${token}")
+    foreach(piece IN LISTS pieces)
+      piece_bytes("${piece}" codes repeats)
+      string(REPLACE ";" " " codes "${codes}")
+      string(APPEND code
+        "string(ASCII ${codes} tovrenik_info_test_piece)\n"
+        "string(REPEAT \"\${tovrenik_info_test_piece}\" ${repeats} tovrenik_info_test_piece)\n"
+        "string(APPEND tovrenik_info_test_value \"\${tovrenik_info_test_piece}\")\n")
+    endforeach()
+  endif()
+  set(cache "")
+  if(how STREQUAL "CACHE")
+    set(cache " CACHE STRING \"\"")
+  elseif(how STREQUAL "FORCE")
+    set(cache " CACHE STRING \"\" FORCE")
+  endif()
+  string(APPEND code "set(${variable} \"\${tovrenik_info_test_value}\"${cache})\n")
+  set(${out} "${code}" PARENT_SCOPE)
+endfunction()
+
+# Sets <out> to <value> as a JSON string's contents, with $ as a preset's
+# ${dollar}, so that no macro expands.
+function(json_text value out)
+  string(REPLACE "\\" "\\\\" value "${value}")
+  string(REPLACE "\"" "\\\"" value "${value}")
+  string(REPLACE "$" "\${dollar}" value "${value}")
+  foreach(code RANGE 1 31)
+    string(ASCII ${code} control)
+    string(FIND "${value}" "${control}" at)
+    if(NOT at EQUAL -1)
+      math(EXPR hex "${code}" OUTPUT_FORMAT HEXADECIMAL)
+      string(REGEX REPLACE "^0x" "" hex "${hex}")
+      string(LENGTH "${hex}" digits)
+      if(digits EQUAL 1)
+        set(hex "0${hex}")
+      endif()
+      string(REPLACE "${control}" "\\u00${hex}" value "${value}")
+    endif()
+  endforeach()
+  set(${out} "${value}" PARENT_SCOPE)
+endfunction()
+
+# ---------------------------------------------------------------------------
+# The oracle: the README's rules
+
+# Sets <out> to <value> as CMake reads it from a -D on the command line or a
+# line of CMakeCache.txt: trailing blanks, tabs and carriage returns dropped,
+# unless the value holds nothing else, then one pair of enclosing single
+# quotes.
+function(as_cmake_reads_a_line value out)
+  string(REGEX REPLACE "[ \t\r]+$" "" trimmed "${value}")
+  if(NOT trimmed STREQUAL "")
+    set(value "${trimmed}")
+  endif()
+  enclosed_in_quotes("${value}" enclosed)
+  if(enclosed)
+    string(LENGTH "${value}" length)
+    math(EXPR inner "${length} - 2")
+    string(SUBSTRING "${value}" 1 ${inner} value)
+  endif()
+  set(${out} "${value}" PARENT_SCOPE)
+endfunction()
+
+# Sets <out> to TRUE if <value> begins and ends with a single quote, which
+# CMake's cache strips when it reads the value back.
+function(enclosed_in_quotes value out)
+  set(enclosed FALSE)
+  string(LENGTH "${value}" length)
+  if(length GREATER_EQUAL 2)
+    string(SUBSTRING "${value}" 0 1 first)
+    math(EXPR last_at "${length} - 1")
+    string(SUBSTRING "${value}" ${last_at} 1 last)
+    if(first STREQUAL "'" AND last STREQUAL "'")
+      set(enclosed TRUE)
+    endif()
+  endif()
+  set(${out} ${enclosed} PARENT_SCOPE)
+endfunction()
+
+# Sets <out> to <value>'s bytes in hexadecimal, each after a blank.
+function(spaced_hex value out)
+  string(HEX "${value}" hex)
+  string(REGEX REPLACE "(..)" " \\1" hex "${hex}")
+  set(${out} "${hex}" PARENT_SCOPE)
+endfunction()
+
+# Sets <out> to TRUE if <value> of <variable> breaks a rule that holds
+# whatever set it, FALSE if not.
+function(breaks_a_rule variable value out)
+  set(bad FALSE)
+  spaced_hex("${value}" hex)
+  set(x "[0-9a-f]")
+  set(tail "[89ab]${x}")
+  # ASCII controls; C1 controls, line and paragraph separators in UTF-8.
+  if(hex MATCHES " (0${x}|1${x}|7f)" OR hex MATCHES " c2 [89]${x}"
+      OR hex MATCHES " e2 80 a[89]")
+    set(bad TRUE)
+  endif()
+  # A byte from 0x80 to 0x9F left once every well-formed UTF-8 character is
+  # taken out.
+  string(CONCAT utf8
+    " (c[2-9a-f]|d${x}) ${tail}"
+    "| e0 [ab]${x} ${tail}| (e[1-9a-c]|e[ef]) ${tail} ${tail}| ed [89]${x} ${tail}"
+    "| f0 [9ab]${x} ${tail} ${tail}| f[1-3] ${tail} ${tail} ${tail}| f4 8${x} ${tail} ${tail}")
+  string(REGEX REPLACE "${utf8}" " u" outside_utf8 "${hex}")
+  if(outside_utf8 MATCHES " [89]${x}")
+    set(bad TRUE)
+  endif()
+  string(LENGTH "${value}" length)
+  if(variable MATCHES "^TOVRENIK_(BACKENDS|FEATURES)$")
+    set(spaces " (20|c2 a0|e1 9a 80|e2 80 8[0-9a]|e2 80 af|e2 81 9f|e3 80 80)")
+    set(entries 0)
+    foreach(entry IN LISTS value)
+      math(EXPR entries "${entries} + 1")
+      spaced_hex("${entry}" entry_hex)
+      string(LENGTH "${entry}" entry_length)
+      if(entry STREQUAL "" OR entry_hex MATCHES "${spaces}" OR entry_length GREATER longest)
+        set(bad TRUE)
+      endif()
+    endforeach()
+  elseif(length GREATER longest)
+    set(bad TRUE)
+  endif()
+  set(${out} ${bad} PARENT_SCOPE)
+endfunction()
+
+# Sets <out> to the banner that <version>, <suffix>, <backends> and
+# <features> make.
+function(banner_of version suffix backends features out)
+  set(banner "Tovrenik ${version} (${suffix})\nBackends:")
+  foreach(entry IN LISTS backends)
+    string(APPEND banner " ${entry}")
+  endforeach()
+  string(APPEND banner "\nFeatures:")
+  foreach(entry IN LISTS features)
+    string(APPEND banner " ${entry}")
+  endforeach()
+  set(${out} "${banner}\n" PARENT_SCOPE)
+endfunction()
+
+# The model of one build folder's cache: for each variable, whether it has an
+# entry (model_has_<V>), its value, its type, and whether it holds a refused
+# value's placeholder, marked as such.
+
+macro(model_reset)
+  foreach(variable IN LISTS variables)
+    set(model_has_${variable} FALSE)
+    set(model_value_${variable} "")
+    set(model_type_${variable} "")
+    set(model_marked_${variable} FALSE)
+  endforeach()
+endmacro()
+
+# Sets the entry of <variable> to the value that the variable named <value>
+# holds, of <type>, as a -D, a FORCE or a new entry does: a refusal's mark
+# goes with the old help. (A macro's arguments are substituted as text, so
+# values travel by name.)
+macro(model_set_entry variable value type)
+  set(model_has_${variable} TRUE)
+  set(model_value_${variable} "${${value}}")
+  set(model_type_${variable} "${type}")
+  set(model_marked_${variable} FALSE)
+endmacro()
+
+# Judges the entry of <variable>, as the check before project() and the gate
+# do; appends it to model_refused if refused, and keeps the placeholder.
+macro(model_judge_entry variable)
+  if(model_has_${variable})
+    set(model_placeholder "<refused: give ${variable} a new value>")
+    if(model_marked_${variable} AND model_value_${variable} STREQUAL model_placeholder)
+      list(APPEND model_refused ${variable})
+    else()
+      breaks_a_rule(${variable} "${model_value_${variable}}" model_bad)
+      enclosed_in_quotes("${model_value_${variable}}" model_quoted)
+      if(model_quoted)
+        set(model_bad TRUE)
+      endif()
+      if(model_type_${variable} MATCHES "^(PATH|FILEPATH)$")
+        set(model_bad TRUE)
+      endif()
+      if(model_bad)
+        list(APPEND model_refused ${variable})
+        set(model_value_${variable} "${model_placeholder}")
+        set(model_marked_${variable} TRUE)
+      endif()
+      set(model_type_${variable} STRING)
+    endif()
+  endif()
+endmacro()
+
+# Applies a code delivery that sets <variable> to the value that the
+# variable named <value> holds, <how> being "" (a normal variable), CACHE or
+# FORCE.
+macro(model_code_sets variable value how)
+  if("${how}" STREQUAL "")
+    set(model_normal_${variable} "${${value}}")
+    set(model_has_normal_${variable} TRUE)
+  elseif("${how}" STREQUAL "FORCE" OR NOT model_has_${variable})
+    model_set_entry(${variable} ${value} STRING)
+  endif()
+endmacro()
+
+# ---------------------------------------------------------------------------
+# Random cases
+
+function(random below out)
+  get_property(state GLOBAL PROPERTY property_random_state)
+  math(EXPR state "(${state} * 1103515245 + 12345) % 2147483648")
+  set_property(GLOBAL PROPERTY property_random_state ${state})
+  math(EXPR drawn "(${state} / 65536) % ${below}")
+  set(${out} ${drawn} PARENT_SCOPE)
+endfunction()
+
+# Sets <out> to one of the arguments after <out>, at random.
+function(random_item out)
+  list(LENGTH ARGN count)
+  random(${count} at)
+  list(GET ARGN ${at} item)
+  set(${out} "${item}" PARENT_SCOPE)
+endfunction()
+
+# Sets <out> to a piece of a value, in hexadecimal: mostly text that passes,
+# and, unless <clean>, the characters the rules are about.
+function(random_piece clean out)
+  random(100 kind)
+  if(NOT clean)
+    random(100 worse)
+    if(worse LESS 35)
+      random_item(piece
+        20 20 20 09 0a 0d 01 1b 1f 7f              # blanks and ASCII controls
+        c285 c29b c280 c29f 9b 85 80 9f 8d         # C1 in UTF-8 and raw
+        e280a8 e280a9                              # line and paragraph separators
+        c2a0 e19a80 e28080 e28083 e2808a e280af e2819f e38080  # spaces
+        c080 eda080 f4908080 e2 f09f98)            # not UTF-8, holding 0x80-0x9F
+      set(${out} "${piece}" PARENT_SCOPE)
+      return()
+    endif()
+  endif()
+  if(kind LESS 55)
+    random_item(piece 61 62 63 6d 70 69 78 7a 30 31 34 32 2e 2d 2b 5f 41 5a)
+  elseif(kind LESS 80)
+    random_item(piece 3b 5c3b 5b 5d 5c 22 27 24 40 23 3f 3f3f3d 3f3f2f
+      247b787d 40786040 243c313a783e 5b5b 5d5d 3d)
+  else()
+    random_item(piece c3a9 e282ac e697a5 f09f9880 e2809b c39b  # UTF-8
+      ff fe e9 a0 c3 e0 f5)                                  # Latin-1, stray
+  endif()
+  set(${out} "${piece}" PARENT_SCOPE)
+endfunction()
+
+# Sets <out> to a random value for <variable>, for <source>.
+function(random_value variable source out)
+  random(100 shape)
+  if(shape LESS 8)
+    set(${out} "x" PARENT_SCOPE)
+    return()
+  elseif(shape LESS 12)
+    # The text that stands in the cache for a refused value.
+    string(HEX "<refused: give ${variable} a new value>" placeholder)
+    set(${out} "h${placeholder}" PARENT_SCOPE)
+    return()
+  endif()
+  random(100 clean)
+  if(clean LESS 80)
+    set(clean TRUE)
+  else()
+    set(clean FALSE)
+  endif()
+  random(8 count)
+  math(EXPR count "${count} + 1")
+  set(pieces "")
+  foreach(i RANGE 1 ${count})
+    random_piece(${clean} piece)
+    # A line of CMakeCache.txt cannot hold a line break.
+    if(source STREQUAL "EDIT" AND piece MATCHES "^(0a|0d)$")
+      set(piece 2d)
+    endif()
+    list(APPEND pieces "h${piece}")
+  endforeach()
+  # Now and then enclosed in single quotes, which the cache strips.
+  if(shape GREATER 85 AND shape LESS 94)
+    list(INSERT pieces 0 h27)
+    list(APPEND pieces h27)
+  endif()
+  # Now and then, as long as a value or entry may be, or a byte longer.
+  if(shape GREATER 93)
+    random_item(length 65534 65535 65536)
+    if(variable MATCHES "^TOVRENIK_(BACKENDS|FEATURES)$")
+      list(APPEND pieces "h3b" "h78*${length}")
+    else()
+      list(JOIN pieces "." joined)
+      decode_value("${joined}" so_far)
+      string(LENGTH "${so_far}" so_far)
+      math(EXPR length "${length} - ${so_far}")
+      if(length GREATER 0)
+        list(APPEND pieces "h78*${length}")
+      endif()
+    endif()
+  endif()
+  list(JOIN pieces "." token)
+  set(${out} "${token}" PARENT_SCOPE)
+endfunction()
+
+# Sets <out> to a random case, as tovrenik_info_property_case() takes it.
+function(random_case out)
+  random(100 kind)
+  set(kind alone)
+  set(code_sources TOOLCHAIN INCLUDE)
+  if(providers_exist)
+    list(APPEND code_sources PROVIDER)
+  endif()
+  if(kind LESS 30)
+    set(kind included)
+    set(code_sources PARENT PARENT TOOLCHAIN)
+  endif()
+  set(case "${kind}")
+  set(code "")  # the code deliveries that the steps keep
+  set(earlier "")  # the variables that the step before gave
+  random(4 steps)
+  foreach(step RANGE 0 ${steps})
+    random(100 what)
+    set(word STEP)
+    if(step GREATER 0 AND what LESS 12 AND kind STREQUAL "alone")
+      set(word BREAK)
+    endif()
+    # Code: kept, changed or dropped; none runs in a step that CMake stops.
+    random(100 change)
+    if(step EQUAL 0 OR change LESS 35)
+      set(code "")
+      set(given "")
+      random(4 count)
+      while(count GREATER 0)
+        math(EXPR count "${count} - 1")
+        random_item(variable ${variables})
+        if(NOT variable IN_LIST given)
+          random_item(source ${code_sources})
+          random_item(how "" "" _CACHE _FORCE)
+          random_value(${variable} ${source} token)
+          list(APPEND code ${source}${how} ${variable} ${token})
+          list(APPEND given ${variable})
+        endif()
+      endwhile()
+    endif()
+    set(deliveries "")
+    if(word STREQUAL "STEP")
+      set(deliveries ${code})
+    endif()
+    # The cache: a -D, a -C script, a preset, an edit, or -U, one a variable.
+    random(4 count)
+    if(step GREATER 0 AND what GREATER 80)
+      set(count 0)  # configure again as it stands
+    endif()
+    set(given "")
+    while(count GREATER 0)
+      math(EXPR count "${count} - 1")
+      # Half the time a variable the step before gave, so that values follow
+      # one another: a new value after a refusal, -U after a typed -D.
+      random(2 again)
+      if(again AND earlier)
+        random_item(variable ${earlier})
+      else()
+        random_item(variable ${variables})
+      endif()
+      if(variable IN_LIST given)
+        continue()
+      endif()
+      list(APPEND given ${variable})
+      set(sources D D D D_STRING D_STRING D_STATIC D_STATIC D_BOOL D_INTERNAL D_PATH
+        C C PRESET PRESET)
+      if(step GREATER 0)
+        list(APPEND sources EDIT EDIT U U U)
+      endif()
+      random_item(source ${sources})
+      set(token x)
+      if(NOT source STREQUAL "U")
+        random_value(${variable} ${source} token)
+      endif()
+      list(APPEND deliveries ${source} ${variable} ${token})
+    endwhile()
+    list(APPEND case ${word} ${deliveries})
+    set(earlier ${given})
+  endforeach()
+  list(JOIN case "|" case)
+  set(${out} "${case}" PARENT_SCOPE)
+endfunction()
+
+# ---------------------------------------------------------------------------
+# Running a case
+
+# Adds a case, written as its kind and its steps; see the top of this file.
+function(tovrenik_info_property_case kind)
+  list(JOIN ARGN "|" steps)
+  set_property(GLOBAL APPEND PROPERTY property_cases "${kind}|${steps}")
+endfunction()
+
+# Sets <out> to <case> as tovrenik_info_property_case() takes it.
+function(case_as_code case out)
+  string(REPLACE "|" ";" items "${case}")
+  list(POP_FRONT items kind)
+  set(code "tovrenik_info_property_case(${kind}")
+  set(line "")
+  foreach(item IN LISTS items)
+    if(item MATCHES "^(STEP|BREAK)$")
+      string(APPEND code "${line}")
+      set(line "\n  ${item}")
+    else()
+      string(APPEND line " ${item}")
+    endif()
+  endforeach()
+  set(${out} "${code}${line})" PARENT_SCOPE)
+endfunction()
+
+# Stops with what went wrong in <case>, its step <step>, and <log>.
+function(case_failed case step what log)
+  case_as_code("${case}" code)
+  string(LENGTH "${log}" length)
+  if(length GREATER 6000)
+    string(SUBSTRING "${log}" 0 6000 log)
+    string(APPEND log "...")
+  endif()
+  get_property(seed GLOBAL PROPERTY property_seed)
+  message(FATAL_ERROR "${seed}step ${step}: ${what}\n"
+    "The case, for the regressions:\n${code}\n\nLog:\n${log}")
+endfunction()
+
+# Sets <out> to <value> in hexadecimal, cut short, for a message.
+function(shown_hex value out)
+  string(HEX "${value}" hex)
+  string(LENGTH "${hex}" length)
+  if(length GREATER 400)
+    string(SUBSTRING "${hex}" 0 400 hex)
+    string(APPEND hex "...")
+  endif()
+  set(${out} "${hex}" PARENT_SCOPE)
+endfunction()
+
+function(run_case index case)
+  string(REPLACE "|" ";" items "${case}")
+  list(POP_FRONT items kind)
+  set(dir "${WORK_DIR}/${index}")
+  file(REMOVE_RECURSE "${dir}")
+  set(tool "${dir}/tool")
+  set(binary "${dir}/build")
+  file(MAKE_DIRECTORY "${tool}")
+  file(COPY "${SOURCE_DIR}/CMakeLists.txt" "${SOURCE_DIR}/LICENSE"
+    "${SOURCE_DIR}/config" "${SOURCE_DIR}/tool" "${SOURCE_DIR}/doc"
+    DESTINATION "${tool}")
+  set(source "${tool}")
+  if(kind STREQUAL "included")
+    set(source "${dir}/parent")
+  endif()
+
+  # Set once, on the first configure: the toolchain file wraps the build's
+  # own, and it, the project include and the provider are files that each
+  # step writes anew.
+  set(hooks "set(TOVRENIK_INFO_TEST_TOOLCHAIN [==[${TOOLCHAIN}]==] CACHE FILEPATH \"\")\n")
+  string(APPEND hooks
+    "set(CMAKE_TOOLCHAIN_FILE [==[${dir}/toolchain.cmake]==] CACHE FILEPATH \"\" FORCE)\n")
+  if(kind STREQUAL "alone")
+    string(APPEND hooks
+      "set(CMAKE_PROJECT_INCLUDE [==[${dir}/project_include.cmake]==] CACHE FILEPATH \"\")\n")
+    if(providers_exist)
+      string(APPEND hooks
+        "set(CMAKE_PROJECT_TOP_LEVEL_INCLUDES [==[${dir}/provider.cmake]==] CACHE STRING \"\")\n")
+    endif()
+  endif()
+  file(WRITE "${dir}/hooks.cmake" "${hooks}")
+
+  model_reset()
+  set(step 0)
+  set(good_make_program "")
+  set(stopped_early FALSE)  # the last configure stopped before the gate
+  set(generated FALSE)  # a configure has written build files
+  list(APPEND items STEP)  # ends the last step
+  set(deliveries "")
+  set(word "")
+  foreach(item IN LISTS items)
+    if(NOT item MATCHES "^(STEP|BREAK)$")
+      list(APPEND deliveries "${item}")
+      continue()
+    endif()
+    if(NOT word STREQUAL "")
+      math(EXPR step "${step} + 1")
+      run_step()
+    endif()
+    set(word ${item})
+    set(deliveries "")
+  endforeach()
+endfunction()
+
+# Runs one step of run_case: its <word> with its <deliveries>.
+macro(run_step)
+  string(CONCAT toolchain_code
+    "if(TOVRENIK_INFO_TEST_TOOLCHAIN)\n"
+    "  include(\"\${TOVRENIK_INFO_TEST_TOOLCHAIN}\")\n"
+    "endif()\n"
+    "list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES TOVRENIK_INFO_TEST_TOOLCHAIN)\n")
+  set(include_code "")
+  set(provider_code "")
+  set(parent_code "")
+  set(c_code "")
+  set(preset_variables "")
+  set(edits "")
+  # Each argument in a variable of its own, passed quoted: a list would split
+  # a value at a semicolon, or join two at a bracket.
+  set(argument_count 0)
+  foreach(variable IN LISTS variables)
+    set(model_has_normal_${variable} FALSE)
+    set(model_normal_${variable} "")
+  endforeach()
+
+  # What the step delivers, into the files and arguments that carry it.
+  set(code_deliveries "")
+  set(cache_deliveries "")
+  list(LENGTH deliveries count)
+  set(at 0)
+  while(at LESS count)
+    list(GET deliveries ${at} delivery_source)
+    math(EXPR at "${at} + 1")
+    list(GET deliveries ${at} delivery_variable)
+    math(EXPR at "${at} + 1")
+    list(GET deliveries ${at} delivery_token)
+    math(EXPR at "${at} + 1")
+    decode_value("${delivery_token}" delivery_value)
+    if(delivery_source MATCHES "^(TOOLCHAIN|INCLUDE|PROVIDER|PARENT)(_CACHE|_FORCE)?$")
+      set(delivery_where ${CMAKE_MATCH_1})
+      string(REPLACE "_" "" delivery_how "${CMAKE_MATCH_2}")
+      value_code(${delivery_variable} "${delivery_token}" "${delivery_how}" delivery_code)
+      string(TOLOWER "${delivery_where}" delivery_where)
+      string(APPEND ${delivery_where}_code "${delivery_code}")
+      list(APPEND code_deliveries "${delivery_where}|${delivery_variable}|${delivery_how}|${delivery_token}")
+      continue()
+    endif()
+    list(APPEND cache_deliveries "${delivery_source}|${delivery_variable}|${delivery_token}")
+    if(delivery_source MATCHES "^D(_(.*))?$")
+      set(delivery_type "")
+      if(CMAKE_MATCH_2)
+        set(delivery_type ":${CMAKE_MATCH_2}")
+      endif()
+      math(EXPR argument_count "${argument_count} + 1")
+      set(argument_${argument_count} "-D${delivery_variable}${delivery_type}=${delivery_value}")
+    elseif(delivery_source STREQUAL "U")
+      math(EXPR argument_count "${argument_count} + 1")
+      set(argument_${argument_count} "-U${delivery_variable}")
+    elseif(delivery_source STREQUAL "C")
+      value_code(${delivery_variable} "${delivery_token}" FORCE delivery_code)
+      string(APPEND c_code "${delivery_code}")
+    elseif(delivery_source STREQUAL "PRESET")
+      json_text("${delivery_value}" delivery_json)
+      string(APPEND preset_variables ",\"${delivery_variable}\":\"${delivery_json}\"")
+    elseif(delivery_source STREQUAL "EDIT")
+      list(APPEND edits "${delivery_variable}")
+      set(edit_${delivery_variable} "${delivery_value}")
+    endif()
+  endwhile()
+  foreach(slot RANGE 1 8)
+    if(slot GREATER argument_count)
+      set(argument_${slot} --no-warn-unused-cli)
+    endif()
+  endforeach()
+
+  file(WRITE "${dir}/toolchain.cmake" "${toolchain_code}")
+  file(WRITE "${dir}/project_include.cmake" "${include_code}")
+  file(WRITE "${dir}/provider.cmake" "${provider_code}")
+  if(kind STREQUAL "included")
+    file(WRITE "${source}/CMakeLists.txt"
+      "cmake_minimum_required(VERSION 3.22...3.25)\n"
+      "project(tovrenik_info_property_parent LANGUAGES CXX)\n"
+      "${parent_code}"
+      "add_subdirectory([==[${tool}]==] tovrenik_info)\n")
+  endif()
+  foreach(variable IN LISTS edits)
+    file(READ "${binary}/CMakeCache.txt" cache)
+    set(line "${variable}:STRING=${edit_${variable}}")
+    string(REGEX MATCH "\n${variable}:[A-Z]+=[^\n]*" old "${cache}")
+    if(old STREQUAL "")
+      string(APPEND cache "${line}\n")
+    else()
+      string(FIND "${cache}" "${old}" old_at)
+      string(LENGTH "${old}" old_length)
+      string(SUBSTRING "${cache}" 0 ${old_at} before)
+      math(EXPR after_at "${old_at} + ${old_length}")
+      string(SUBSTRING "${cache}" ${after_at} -1 after)
+      set(cache "${before}\n${line}${after}")
+    endif()
+    file(WRITE "${binary}/CMakeCache.txt" "${cache}")
+  endforeach()
+
+  set(command "${CMAKE_COMMAND}" -S "${source}")
+  if(NOT preset_variables STREQUAL "")
+    string(SUBSTRING "${preset_variables}" 1 -1 preset_variables)
+    json_text("${binary}" json_binary)
+    json_text("${GENERATOR}" json_generator)
+    file(WRITE "${source}/CMakeUserPresets.json"
+      "{\"version\":3,\"configurePresets\":[{\"name\":\"property\","
+      "\"generator\":\"${json_generator}\",\"binaryDir\":\"${json_binary}\","
+      "\"cacheVariables\":{${preset_variables}}}]}\n")
+    list(APPEND command --preset property)
+  else()
+    list(APPEND command -B "${binary}")
+    if(step EQUAL 1)
+      list(APPEND command -G "${GENERATOR}")
+    endif()
+  endif()
+  if(step EQUAL 1)
+    list(APPEND command -C "${OUTER_BUILD}" -C "${dir}/hooks.cmake")
+  endif()
+  if(NOT c_code STREQUAL "")
+    file(WRITE "${dir}/values.cmake" "${c_code}")
+    list(APPEND command -C "${dir}/values.cmake")
+  endif()
+  if(word STREQUAL "BREAK")
+    list(APPEND command -DCMAKE_MAKE_PROGRAM=/nonexistent)
+  elseif(NOT good_make_program STREQUAL "")
+    list(APPEND command "-DCMAKE_MAKE_PROGRAM=${good_make_program}")
+  endif()
+  execute_process(COMMAND ${command} "${argument_1}" "${argument_2}" "${argument_3}"
+      "${argument_4}" "${argument_5}" "${argument_6}" "${argument_7}" "${argument_8}"
+    RESULT_VARIABLE result OUTPUT_VARIABLE log ERROR_VARIABLE log)
+  file(REMOVE "${source}/CMakeUserPresets.json")
+  if(good_make_program STREQUAL "")
+    load_cache("${binary}" READ_WITH_PREFIX good_ CMAKE_MAKE_PROGRAM)
+    set(good_make_program "${good_CMAKE_MAKE_PROGRAM}")
+  endif()
+
+  # Judged against what CMake and the tool did.
+  model_step()
+  if(word STREQUAL "BREAK")
+    expect_named_as_refused("a configure that CMake stops")
+    if(result EQUAL 0)
+      case_failed("${case}" ${step} "a configure that CMake stops succeeded" "${log}")
+    endif()
+  elseif(model_refused)
+    set_property(GLOBAL APPEND PROPERTY property_refusals ${step})
+    expect_named_as_refused("configuring")
+    expect_nothing_made_or_installed("configuring")
+    # Building configures again as the folder stands, if it ever had build
+    # files: the code runs as in this step, on the cache this one left.
+    build_like_outer_build("${binary}" result log)
+    if(NOT generated)
+      if(result EQUAL 0)
+        case_failed("${case}" ${step} "building a folder never configured "
+          "without a refusal succeeded" "${log}")
+      endif()
+      expect_nothing_made_or_installed("building")
+    else()
+      set(cache_deliveries "")
+      model_step()
+      if(model_refused)
+        expect_named_as_refused("building after the refusal")
+        expect_nothing_made_or_installed("building after the refusal")
+      else()
+        expect_banner_built_and_installed("building after the refusal")
+      endif()
+    endif()
+  else()
+    if(NOT result EQUAL 0)
+      case_failed("${case}" ${step} "configuring failed, expected the banner" "${log}")
+    endif()
+    set(generated TRUE)
+    build_like_outer_build("${binary}" result log)
+    expect_banner_built_and_installed("building")
+  endif()
+endmacro()
+
+# The oracle: what the step <word> with <cache_deliveries> and
+# <code_deliveries> leaves in the model's cache, and in model_refused, what
+# it refuses, or in expected, the banner. First the cache as the command line
+# and an edit leave it, then what an including build sets, the check before
+# project(), what project() runs, the defaults, and the gate.
+macro(model_step)
+  set(model_refused "")
+  foreach(delivery IN LISTS cache_deliveries)
+    string(REPLACE "|" ";" delivery "${delivery}")
+    list(GET delivery 0 delivery_source)
+    list(GET delivery 1 delivery_variable)
+    list(GET delivery 2 delivery_token)
+    decode_value("${delivery_token}" delivery_value)
+    if(delivery_source STREQUAL "U")
+      set(model_has_${delivery_variable} FALSE)
+      set(model_marked_${delivery_variable} FALSE)
+    elseif(delivery_source STREQUAL "EDIT")
+      # The line's new value, under the entry's old help, if any.
+      as_cmake_reads_a_line("${delivery_value}" delivery_value)
+      if(NOT model_has_${delivery_variable})
+        set(model_marked_${delivery_variable} FALSE)
+      endif()
+      set(model_has_${delivery_variable} TRUE)
+      set(model_value_${delivery_variable} "${delivery_value}")
+      set(model_type_${delivery_variable} STRING)
+      # After a configure that CMake stopped before the gate, a value that
+      # is not what the check before project() left, and that the command
+      # line did not give, is refused.
+      if(stopped_early AND (NOT recorded_has_${delivery_variable}
+          OR NOT delivery_value STREQUAL recorded_value_${delivery_variable}))
+        list(APPEND model_refused ${delivery_variable})
+        set(model_value_${delivery_variable} "<refused: give ${delivery_variable} a new value>")
+        set(model_marked_${delivery_variable} TRUE)
+      endif()
+    elseif(delivery_source STREQUAL "C")
+      model_set_entry(${delivery_variable} delivery_value STRING)
+    elseif(delivery_source STREQUAL "PRESET")
+      model_set_entry(${delivery_variable} delivery_value UNINITIALIZED)
+    else()
+      as_cmake_reads_a_line("${delivery_value}" delivery_value)
+      string(REGEX REPLACE "^D_?" "" delivery_type "${delivery_source}")
+      model_set_entry(${delivery_variable} delivery_value "${delivery_type}")
+    endif()
+  endforeach()
+  foreach(where IN ITEMS toolchain_before parent check toolchain provider include defaults gate)
+    if(where STREQUAL "check" OR where STREQUAL "gate")
+      foreach(variable IN LISTS variables)
+        model_judge_entry(${variable})
+      endforeach()
+      if(where STREQUAL "check")
+        foreach(variable IN LISTS variables)
+          set(recorded_has_${variable} ${model_has_${variable}})
+          set(recorded_value_${variable} "${model_value_${variable}}")
+        endforeach()
+        if(word STREQUAL "BREAK")
+          break()
+        endif()
+      endif()
+    elseif(where STREQUAL "defaults")
+      foreach(variable IN LISTS variables)
+        if(NOT model_has_${variable} AND NOT variable STREQUAL "TOVRENIK_VERSION")
+          set(default_value "")
+          if(variable STREQUAL "TOVRENIK_BACKENDS")
+            set(default_value "mpi")
+          endif()
+          model_set_entry(${variable} default_value STRING)
+        endif()
+      endforeach()
+    else()
+      # The toolchain file runs in the including build's project(), before
+      # the tool's; in a build of the tool alone, in its project().
+      set(code_where "${where}")
+      if(where STREQUAL "toolchain_before")
+        if(NOT kind STREQUAL "included")
+          continue()
+        endif()
+        set(code_where toolchain)
+      elseif(where STREQUAL "toolchain" AND kind STREQUAL "included")
+        continue()
+      endif()
+      foreach(delivery IN LISTS code_deliveries)
+        string(REPLACE "|" ";" delivery "${delivery}")
+        list(GET delivery 0 delivery_where)
+        if(delivery_where STREQUAL code_where)
+          list(GET delivery 1 delivery_variable)
+          list(GET delivery 2 delivery_how)
+          list(GET delivery 3 delivery_token)
+          decode_value("${delivery_token}" delivery_value)
+          model_code_sets(${delivery_variable} delivery_value "${delivery_how}")
+        endif()
+      endforeach()
+    endif()
+  endforeach()
+  set(stopped_early FALSE)
+  if(word STREQUAL "BREAK")
+    set(stopped_early TRUE)
+  else()
+    foreach(variable IN LISTS variables)
+      set(model_effective_${variable} "${model_value_${variable}}")
+      if(model_has_normal_${variable})
+        set(model_effective_${variable} "${model_normal_${variable}}")
+        if(NOT model_has_${variable}
+            OR NOT model_normal_${variable} STREQUAL model_value_${variable})
+          breaks_a_rule(${variable} "${model_normal_${variable}}" model_bad)
+          if(model_bad)
+            list(APPEND model_refused ${variable})
+          endif()
+        endif()
+      elseif(variable STREQUAL "TOVRENIK_VERSION" AND NOT model_has_${variable})
+        set(model_effective_${variable} "${VERSION}")
+      endif()
+    endforeach()
+  endif()
+  list(REMOVE_DUPLICATES model_refused)
+  list(SORT model_refused)
+
+  banner_of("${model_effective_TOVRENIK_VERSION}" "${model_effective_TOVRENIK_VERSION_SUFFIX}"
+    "${model_effective_TOVRENIK_BACKENDS}" "${model_effective_TOVRENIK_FEATURES}" expected)
+endmacro()
+
+# Stops the case unless <what> failed naming exactly the variables in
+# model_refused.
+macro(expect_named_as_refused what)
+  string(REGEX MATCHALL "\n  TOVRENIK_[A-Z_]+ (holds|has|is|was|entry)[ \n]" named "${log}")
+  list(TRANSFORM named REPLACE "^\n  (TOVRENIK_[A-Z_]+) .*" "\\1")
+  list(REMOVE_DUPLICATES named)
+  list(SORT named)
+  if((NOT word STREQUAL "BREAK" AND result EQUAL 0) OR NOT "${named}" STREQUAL "${model_refused}")
+    case_failed("${case}" ${step} "${what} named [${named}] as refused "
+      "(status ${result}), expected [${model_refused}]" "${log}")
+  endif()
+endmacro()
+
+# Sets result and log to what installing <binary> into <destdir> did.
+macro(install_into destdir)
+  file(REMOVE_RECURSE "${destdir}")
+  execute_process(
+    COMMAND "${CMAKE_COMMAND}" -E env "DESTDIR=${destdir}"
+      "${CMAKE_COMMAND}" --install "${binary}" --config "${CONFIG}"
+    RESULT_VARIABLE result OUTPUT_VARIABLE log ERROR_VARIABLE log)
+endmacro()
+
+# Stops the case unless, after <what>, the folder holds no tool or man page,
+# and installing fails and installs nothing.
+macro(expect_nothing_made_or_installed what)
+  file(GLOB_RECURSE made "${binary}/*tovrenik-info" "${binary}/*tovrenik-info.1")
+  if(made)
+    case_failed("${case}" ${step} "after ${what}, the folder holds [${made}]" "")
+  endif()
+  install_into("${dir}/staged")
+  file(GLOB_RECURSE installed "${dir}/staged/*")
+  if(result EQUAL 0 OR installed)
+    case_failed("${case}" ${step} "after ${what}, installing ended with "
+      "status ${result} and installed [${installed}]" "${log}")
+  endif()
+endmacro()
+
+# Stops the case unless <what>, which set result and log, built the tool, and
+# it and the tool installed print <expected> with status 0.
+macro(expect_banner_built_and_installed what)
+  if(NOT result EQUAL 0)
+    case_failed("${case}" ${step} "${what} failed" "${log}")
+  endif()
+  install_into("${dir}/staged")
+  if(NOT result EQUAL 0)
+    case_failed("${case}" ${step} "installing after ${what} failed" "${log}")
+  endif()
+  file(GLOB_RECURSE built "${binary}/*tovrenik-info")
+  file(GLOB_RECURSE installed "${dir}/staged/*/tovrenik-info")
+  list(LENGTH built built_count)
+  list(LENGTH installed installed_count)
+  if(NOT built_count EQUAL 1 OR NOT installed_count EQUAL 1)
+    case_failed("${case}" ${step} "expected one tool built and one installed, "
+      "found [${built}] and [${installed}]" "")
+  endif()
+  foreach(program IN LISTS built installed)
+    execute_process(COMMAND ${EMULATOR} "${program}"
+      RESULT_VARIABLE result OUTPUT_FILE "${dir}/banner" ERROR_VARIABLE log)
+    file(READ "${dir}/banner" banner)
+    if(NOT result EQUAL 0 OR NOT banner STREQUAL expected)
+      shown_hex("${banner}" banner)
+      shown_hex("${expected}" expected)
+      case_failed("${case}" ${step} "after ${what}, ${program} ended with "
+        "status ${result} and printed, in hexadecimal:\n${banner}\n"
+        "instead of\n${expected}" "${log}")
+    endif()
+  endforeach()
+endmacro()
+
+# ---------------------------------------------------------------------------
+
+string(TIMESTAMP started "%s")
+if(REGRESSIONS)
+  include("${REGRESSIONS}")
+  get_property(cases GLOBAL PROPERTY property_cases)
+  set_property(GLOBAL PROPERTY property_seed "")
+  message("property: ${REGRESSIONS}")
+else()
+  set(seed "$ENV{TOVRENIK_INFO_TEST_SEED}")
+  if(seed STREQUAL "")
+    string(RANDOM LENGTH 9 ALPHABET 0123456789 seed)
+    string(REGEX REPLACE "^0+(.)" "\\1" seed "${seed}")
+  endif()
+  set(count "$ENV{TOVRENIK_INFO_TEST_CASES}")
+  if(count STREQUAL "")
+    set(count 30)
+  endif()
+  if(NOT seed MATCHES "^[0-9]+$" OR NOT count MATCHES "^[0-9]+$")
+    message(FATAL_ERROR "TOVRENIK_INFO_TEST_SEED and TOVRENIK_INFO_TEST_CASES "
+      "take whole numbers, not \"${seed}\" and \"${count}\"")
+  endif()
+  math(EXPR state "${seed} % 2147483648")
+  set_property(GLOBAL PROPERTY property_random_state ${state})
+  set_property(GLOBAL PROPERTY property_seed "seed ${seed}, ")
+  message("property: seed ${seed}, ${count} cases "
+    "(TOVRENIK_INFO_TEST_SEED=${seed} TOVRENIK_INFO_TEST_CASES=${count} repeats them)")
+  set(cases "")
+  if(count GREATER 0)
+    foreach(index RANGE 1 ${count})
+      random_case(case)
+      list(APPEND cases "${case}")
+    endforeach()
+  endif()
+endif()
+
+set(index 0)
+set(steps 0)
+get_property(seed_text GLOBAL PROPERTY property_seed)
+foreach(case IN LISTS cases)
+  math(EXPR index "${index} + 1")
+  set_property(GLOBAL PROPERTY property_seed "${seed_text}case ${index}, ")
+  run_case(${index} "${case}")
+  string(REGEX MATCHALL "\\|(STEP|BREAK)" case_steps "${case}")
+  list(LENGTH case_steps case_steps)
+  math(EXPR steps "${steps} + ${case_steps}")
+  file(REMOVE_RECURSE "${WORK_DIR}/${index}")
+endforeach()
+string(TIMESTAMP ended "%s")
+math(EXPR seconds "${ended} - ${started}")
+get_property(refusals GLOBAL PROPERTY property_refusals)
+list(LENGTH refusals refusals)
+message("property: ${index} cases, ${steps} configures (${refusals} refused), "
+  "held in ${seconds} s")

@@ -1,0 +1,62 @@
+# SPDX-License-Identifier: BSD-3-Clause
+# Cases that the property test of the build information has failed, or that
+# show a fault once found another way, kept so that each stays mended. The
+# form is described at the top of check_build_information_property.cmake.
+
+# A toolchain file's features with a blank and a tab passed every check.
+tovrenik_info_property_case(alone
+  STEP TOOLCHAIN_CACHE TOVRENIK_FEATURES h6c6f6767696e673b6f70656e206d70693b610962)
+
+# A project include's suffix enclosed in single quotes, in the cache without
+# FORCE, printed ('rc1') first and (rc1) after the next configure.
+tovrenik_info_property_case(alone
+  STEP INCLUDE_CACHE TOVRENIK_VERSION_SUFFIX h2772633127
+  STEP INCLUDE_CACHE TOVRENIK_VERSION_SUFFIX h2772633127)
+
+# A toolchain file's features with a line feed, FORCEd: every configure
+# passed and every build failed.
+tovrenik_info_property_case(alone
+  STEP TOOLCHAIN_FORCE TOVRENIK_FEATURES h6c6f6767696e670a636865636b73
+  STEP TOOLCHAIN_FORCE TOVRENIK_FEATURES h6c6f6767696e670a636865636b73)
+
+# A version given as STATIC, which -U alone never removes.
+tovrenik_info_property_case(alone
+  STEP D_STATIC TOVRENIK_VERSION h392e392e39
+  STEP U TOVRENIK_VERSION x)
+
+# A byte 0x9b alone, CSI on an 8-bit terminal, passed.
+tovrenik_info_property_case(alone
+  STEP D TOVRENIK_VERSION_SUFFIX h72639b31)
+
+# The placeholder's text, given after a refusal, was refused as an earlier
+# refusal.
+tovrenik_info_property_case(alone
+  STEP D TOVRENIK_VERSION_SUFFIX h72630a31
+  STEP D TOVRENIK_VERSION_SUFFIX
+    h3c726566757365643a206769766520544f5652454e494b5f56455253494f4e5f5355464649582061206e65772076616c75653e)
+
+# Features that the including build FORCEs into the cache with a line feed,
+# and a bad value in the cache with another that it sets as a normal
+# variable: each is refused, by name.
+tovrenik_info_property_case(included
+  STEP PARENT_FORCE TOVRENIK_FEATURES h6c6f6767696e670a636865636b73)
+tovrenik_info_property_case(included
+  STEP C TOVRENIK_VERSION_SUFFIX h72630a31 PARENT TOVRENIK_FEATURES h6c6f67096368)
+
+# A refused -D whose variable the toolchain file then FORCEs to a good value:
+# the configure stops all the same, and the next builds from the good value.
+tovrenik_info_property_case(alone
+  STEP TOOLCHAIN_FORCE TOVRENIK_VERSION h78e95d D TOVRENIK_VERSION h1b1f)
+
+# A backend entry of 65535 bytes holding a no-break space: the message broke
+# the line before the entry.
+tovrenik_info_property_case(alone
+  STEP D TOVRENIK_BACKENDS h2d.h3b.h63.h5d5d.hc2a0.h3b.h78*65535)
+
+# A value edited into the cache after a configure that CMake stopped: it may
+# be what CMake cut, so it is refused until given again.
+tovrenik_info_property_case(alone
+  STEP D TOVRENIK_FEATURES h61
+  BREAK
+  STEP EDIT TOVRENIK_FEATURES h62
+  STEP D TOVRENIK_FEATURES h62)
