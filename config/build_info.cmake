@@ -478,14 +478,17 @@ function(tovrenik_info_check_cached_build_info dir)
   set(unjudged "")
   if(DEFINED CACHE{_TOVRENIK_INFO_PENDING})
     set(checked "$CACHE{_TOVRENIK_INFO_PENDING}")
+    # The cache as saved, which load_cache reads but for whether an empty
+    # value is there at all.
     load_cache("${CMAKE_BINARY_DIR}" READ_WITH_PREFIX tovrenik_info_saved_
       ${_tovrenik_info_variables})
+    file(READ "${CMAKE_BINARY_DIR}/CMakeCache.txt" saved)
     _tovrenik_info_cache_record(now)
     foreach(variable IN LISTS _tovrenik_info_variables)
       list(POP_FRONT checked seen)
       list(POP_FRONT now current)
       if(NOT current STREQUAL seen AND DEFINED CACHE{${variable}}
-          AND DEFINED tovrenik_info_saved_${variable}
+          AND saved MATCHES "\n${variable}:[A-Z]+="
           AND "$CACHE{${variable}}" STREQUAL "${tovrenik_info_saved_${variable}}")
         list(APPEND unjudged ${variable})
       endif()

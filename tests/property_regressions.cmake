@@ -60,3 +60,10 @@ tovrenik_info_property_case(alone
   BREAK
   STEP EDIT TOVRENIK_FEATURES h62
   STEP D TOVRENIK_FEATURES h62)
+
+# An empty value edited into the cache after a configure that CMake stopped
+# was taken, as if no edit had been made.
+tovrenik_info_property_case(alone
+  STEP D TOVRENIK_FEATURES h61
+  BREAK D_INTERNAL TOVRENIK_FEATURES h3d
+  STEP EDIT TOVRENIK_FEATURES x)
