@@ -35,21 +35,28 @@
 
 include_guard(GLOBAL)
 
-set(_tovrenik_info_variables
-  TOVRENIK_VERSION TOVRENIK_VERSION_SUFFIX TOVRENIK_BACKENDS TOVRENIK_FEATURES)
-# The help of each value's cache entry.
-set(_tovrenik_info_doc_TOVRENIK_VERSION
-  "Version shown after the name; unset, the project's version")
-set(_tovrenik_info_doc_TOVRENIK_VERSION_SUFFIX
-  "Text shown in parentheses after the version, such as rc1; may be empty")
-set(_tovrenik_info_doc_TOVRENIK_BACKENDS
-  "Backends the library's build includes, a CMake list in banner order")
-set(_tovrenik_info_doc_TOVRENIK_FEATURES
-  "Features the library's build includes, a CMake list in banner order")
-# A refused value's cache entry holds the placeholder below, and its help
-# starts with this mark and tells why; a -D, a preset or a FORCEd set()
-# replaces the help, an edit replaces the value, and either ends the refusal.
-set(_tovrenik_info_refusal_mark "Refused by tovrenik-info: ")
+# The four values, the help of their cache entries, and the mark of a
+# refusal, for every scope that judges them: the deferred judgement runs in
+# the top scope of a build that includes the tool, where this file's
+# variables are not.
+macro(_tovrenik_info_constants)
+  set(_tovrenik_info_variables
+    TOVRENIK_VERSION TOVRENIK_VERSION_SUFFIX TOVRENIK_BACKENDS TOVRENIK_FEATURES)
+  set(_tovrenik_info_doc_TOVRENIK_VERSION
+    "Version shown after the name; unset, the project's version")
+  set(_tovrenik_info_doc_TOVRENIK_VERSION_SUFFIX
+    "Text shown in parentheses after the version, such as rc1; may be empty")
+  set(_tovrenik_info_doc_TOVRENIK_BACKENDS
+    "Backends the library's build includes, a CMake list in banner order")
+  set(_tovrenik_info_doc_TOVRENIK_FEATURES
+    "Features the library's build includes, a CMake list in banner order")
+  # A refused value's cache entry holds the placeholder below, and its help
+  # starts with this mark and tells why; a -D, a preset or a FORCEd set()
+  # replaces the help, an edit replaces the value, and either ends the
+  # refusal.
+  set(_tovrenik_info_refusal_mark "Refused by tovrenik-info: ")
+endmacro()
+_tovrenik_info_constants()
 
 # Sets <out> to <text> with each character beyond ASCII between the control
 # characters 0x01 and 0x02, which <text> must not hold: each well-formed UTF-8
@@ -319,17 +326,21 @@ endfunction()
 
 # Sets <out> to what to correct when <variable> is refused, for a value that
 # <source> set:
-#   cache           the cache of this build folder, holding it before
-#                   project() ran;
-#   cache_project   the cache, set while project() ran;
-#   normal          a normal variable, set before this project began;
-#   normal_project  a normal variable, set while project() ran.
+#   cache          the cache of this build folder, holding it before
+#                  project() ran;
+#   cache_project  the cache, set during this configure after that;
+#   cache_later    the cache, set after the build information was written;
+#   cache_stopped  the cache, set in a configure that CMake stopped before
+#                  the build information was judged;
+#   normal         a normal variable, set before this project began;
+#   normal_project a normal variable, set while project() ran.
 function(_tovrenik_info_advice variable source out)
   set(project_code "a toolchain file, a project include (CMAKE_PROJECT_INCLUDE and its kin) or a dependency provider")
   if(source STREQUAL "cache" AND NOT tovrenik_info_included)
     string(CONCAT advice
-      "${variable} comes from the CMake cache of this build folder: configure "
-      "again with a corrected value, such as -D${variable}=<value>.")
+      "${variable} comes from the CMake cache of this build folder: correct it "
+      "where it was given, with -D${variable}=<value> on the command line, or "
+      "in the preset or -C script that gives it.")
   elseif(source STREQUAL "cache")
     string(CONCAT advice
       "${variable} comes from the CMake cache of this build folder, where a "
@@ -339,10 +350,21 @@ function(_tovrenik_info_advice variable source out)
       "FORCEs into the cache.")
   elseif(source STREQUAL "cache_project")
     string(CONCAT advice
-      "${variable} was set in the CMake cache while project() ran, by "
+      "${variable} was set in the CMake cache during this configure, by "
       "${project_code}: correct it there. The cache keeps the entry, so one "
       "set without FORCE takes a new value only once the entry is removed "
       "with -U${variable}.")
+  elseif(source STREQUAL "cache_later")
+    string(CONCAT advice
+      "${variable} was set in the CMake cache after tovrenik-info wrote its "
+      "build information, by code that runs later in this configure (a "
+      "dependency provider, or the build that includes tovrenik-info, after "
+      "add_subdirectory()): correct it there, or set it before tovrenik-info "
+      "is included.")
+  elseif(source STREQUAL "cache_stopped")
+    string(CONCAT advice
+      "Give it again, such as -D${variable}=<value>, or remove it with "
+      "-U${variable}, so that whatever set it sets it anew.")
   elseif(source STREQUAL "normal" AND tovrenik_info_included)
     string(CONCAT advice
       "${variable} is set as a normal variable by the build that includes "
@@ -377,22 +399,35 @@ function(_tovrenik_info_refuse variable shown reason advice in_cache)
     set(until "The cache holds a placeholder instead of the value. ${until}")
   endif()
   message(SEND_ERROR "${variable} ${details}\n${until}")
+  set_property(GLOBAL APPEND PROPERTY TOVRENIK_INFO_REFUSED ${variable})
+endfunction()
+
+# Sets <out> to TRUE if the entry of <variable> in the cache still holds the
+# placeholder of an earlier refusal.
+function(_tovrenik_info_is_placeholder variable out)
+  get_property(help CACHE ${variable} PROPERTY HELPSTRING)
+  string(FIND "${help}" "${_tovrenik_info_refusal_mark}" mark_at)
+  _tovrenik_info_placeholder(${variable} placeholder)
+  if(mark_at EQUAL 0 AND "$CACHE{${variable}}" STREQUAL placeholder)
+    set(${out} TRUE PARENT_SCOPE)
+  else()
+    set(${out} FALSE PARENT_SCOPE)
+  endif()
 endfunction()
 
 # Judges the value of <variable> in the cache, which <source> set (see
 # _tovrenik_info_advice); sets <out_refused> to TRUE if it is refused. An
 # entry still holding the placeholder of an earlier refusal is refused again,
-# unless this configure has reported it already. The cache keeps values as
-# STRINGs: a PATH or FILEPATH has been rewritten by CMake and is refused;
-# another type is made a STRING, so that -U removes it.
+# once a configure. The cache keeps values as STRINGs: a PATH or FILEPATH has
+# been rewritten by CMake and is refused; another type is made a STRING, so
+# that -U removes it. An accepted entry gets the help of the value, which
+# also tells that it was judged.
 function(_tovrenik_info_judge_cached variable source out_refused)
-  set(value "$CACHE{${variable}}")
-  get_property(help CACHE ${variable} PROPERTY HELPSTRING)
-  string(FIND "${help}" "${_tovrenik_info_refusal_mark}" mark_at)
-  _tovrenik_info_placeholder(${variable} placeholder)
-  if(mark_at EQUAL 0 AND value STREQUAL placeholder)
-    get_property(reported GLOBAL PROPERTY TOVRENIK_INFO_REPORTED)
-    if(NOT variable IN_LIST reported)
+  _tovrenik_info_is_placeholder(${variable} placeholder)
+  if(placeholder)
+    get_property(refused GLOBAL PROPERTY TOVRENIK_INFO_REFUSED)
+    if(NOT variable IN_LIST refused)
+      get_property(help CACHE ${variable} PROPERTY HELPSTRING)
       string(LENGTH "${_tovrenik_info_refusal_mark}" mark_length)
       string(SUBSTRING "${help}" ${mark_length} -1 details)
       message(SEND_ERROR
@@ -401,12 +436,13 @@ function(_tovrenik_info_judge_cached variable source out_refused)
         "Until ${variable} gets a new value or is removed with -U${variable}, "
         "configuring, building or installing in this build folder stops with "
         "this message.")
-      set_property(GLOBAL APPEND PROPERTY TOVRENIK_INFO_REPORTED ${variable})
+      set_property(GLOBAL APPEND PROPERTY TOVRENIK_INFO_REFUSED ${variable})
     endif()
     set(${out_refused} TRUE PARENT_SCOPE)
     return()
   endif()
 
+  set(value "$CACHE{${variable}}")
   get_property(type CACHE ${variable} PROPERTY TYPE)
   _tovrenik_info_find_problem(${variable} "${value}" reason shown)
   string(LENGTH "${value}" length)
@@ -418,40 +454,60 @@ function(_tovrenik_info_judge_cached variable source out_refused)
   if(NOT reason STREQUAL "")
     _tovrenik_info_advice(${variable} ${source} advice)
     _tovrenik_info_refuse(${variable} "${shown}" "${reason}" "${advice}" TRUE)
-    set_property(GLOBAL APPEND PROPERTY TOVRENIK_INFO_REPORTED ${variable})
     set(${out_refused} TRUE PARENT_SCOPE)
     return()
   endif()
   if(NOT type MATCHES "^(STRING|UNINITIALIZED)$")
     set_property(CACHE ${variable} PROPERTY TYPE STRING)
   endif()
-  if(mark_at EQUAL 0)  # an edit gave a new value: the refusal is over
-    set_property(CACHE ${variable} PROPERTY HELPSTRING
-      "${_tovrenik_info_doc_${variable}}")
-  endif()
+  set_property(CACHE ${variable} PROPERTY HELPSTRING "${_tovrenik_info_doc_${variable}}")
   set(${out_refused} FALSE PARENT_SCOPE)
 endfunction()
 
-# Refuses the build information in <dir>: its header stops any compile that
-# includes it with #error, naming <variables>, and each file that
-# <dir>/made-*.txt lists, made from earlier values, is removed.
+# Refuses the build information of this build folder, and that in <dir>, if
+# another: each header stops any compile that includes it with #error, naming
+# <variables>, and each file made from earlier values, as made-*.txt there
+# lists them, one a line, is removed.
 function(_tovrenik_info_refuse_build_info dir variables)
-  file(GLOB made_lists "${dir}/made-*.txt")
-  foreach(made_list IN LISTS made_lists)
-    file(STRINGS "${made_list}" made)
-    file(REMOVE ${made})
-  endforeach()
   set(header "// SPDX-License-Identifier: BSD-3-Clause\n")
   string(APPEND header "// This build information was refused; nothing is built from it.\n")
   foreach(variable IN LISTS variables)
     string(APPEND header "#error \"tovrenik-info: ${variable} was refused. "
       "Configure this build folder again to see why and what to correct.\"\n")
   endforeach()
+  _tovrenik_info_remove_made("${dir}" "${header}")
+  if(NOT dir STREQUAL tovrenik_info_build_info_dir)
+    _tovrenik_info_remove_made("${tovrenik_info_build_info_dir}" "${header}")
+  endif()
+endfunction()
+
+# Removes the files that the made-*.txt in <dir> list, and writes <header>
+# there. A path may hold any character: it is never put in a list, which
+# would split it at a semicolon or join two at a bracket, and the folder is
+# matched literally.
+function(_tovrenik_info_remove_made dir header)
+  set(pattern "${dir}")
+  foreach(special IN ITEMS "[" "*" "?")
+    string(REPLACE "${special}" "[${special}]" pattern "${pattern}")
+  endforeach()
+  file(GLOB made_lists RELATIVE "${dir}" "${pattern}/made-*.txt")
+  foreach(made_list IN LISTS made_lists)
+    file(READ "${dir}/${made_list}" made)
+    while(NOT made STREQUAL "")
+      string(FIND "${made}" "\n" end)
+      string(SUBSTRING "${made}" 0 ${end} path)
+      math(EXPR end "${end} + 1")
+      string(SUBSTRING "${made}" ${end} -1 made)
+      if(IS_ABSOLUTE "${path}")
+        file(REMOVE "${path}")
+      endif()
+    endwhile()
+  endforeach()
   file(WRITE "${dir}/build_info.hpp" "${header}")
 endfunction()
 
-# The values that the cache holds, recorded before project() as a hash each,
-# or - where there is none.
+# Sets <out> to what the cache holds for the build information: a hash of
+# each value, or - where there is none.
 function(_tovrenik_info_cache_record out)
   set(record "")
   foreach(variable IN LISTS _tovrenik_info_variables)
@@ -470,50 +526,56 @@ function(tovrenik_info_check_cached_build_info dir)
     set(tovrenik_info_included FALSE)
   endif()
   set(tovrenik_info_included ${tovrenik_info_included} PARENT_SCOPE)
+  set(tovrenik_info_build_info_dir "${dir}")
 
   # A configure that stopped before the gate, CMake failing in project() say,
-  # left unjudged whatever entered the cache after this check, and CMake may
-  # have cut or rewritten it when it saved the cache. Such a value, unless
-  # given anew on the command line since, is refused.
+  # left unjudged whatever code set in the cache after this check, and CMake
+  # may have cut or rewritten it when it saved the cache. Such a value bears
+  # the help of the code that set it, where a judged or refused one bears
+  # this file's, and one given with -D or a preset CMake's; it is refused.
   set(unjudged "")
   if(DEFINED CACHE{_TOVRENIK_INFO_PENDING})
     set(checked "$CACHE{_TOVRENIK_INFO_PENDING}")
-    # The cache as saved, which load_cache reads but for whether an empty
-    # value is there at all.
-    load_cache("${CMAKE_BINARY_DIR}" READ_WITH_PREFIX tovrenik_info_saved_
-      ${_tovrenik_info_variables})
-    file(READ "${CMAKE_BINARY_DIR}/CMakeCache.txt" saved)
     _tovrenik_info_cache_record(now)
     foreach(variable IN LISTS _tovrenik_info_variables)
       list(POP_FRONT checked seen)
       list(POP_FRONT now current)
-      if(NOT current STREQUAL seen AND DEFINED CACHE{${variable}}
-          AND saved MATCHES "\n${variable}:[A-Z]+="
-          AND "$CACHE{${variable}}" STREQUAL "${tovrenik_info_saved_${variable}}")
+      if(current STREQUAL seen OR NOT DEFINED CACHE{${variable}})
+        continue()
+      endif()
+      get_property(help CACHE ${variable} PROPERTY HELPSTRING)
+      string(FIND "${help}" "${_tovrenik_info_refusal_mark}" mark_at)
+      if(NOT help STREQUAL "${_tovrenik_info_doc_${variable}}" AND NOT mark_at EQUAL 0
+          AND NOT help STREQUAL "No help, variable specified on the command line.")
         list(APPEND unjudged ${variable})
       endif()
     endforeach()
   endif()
 
+  # A placeholder in the cache is safe there, and left for the gate, where
+  # what project() sets may have replaced it.
   set(refused_variables "")
   foreach(variable IN LISTS _tovrenik_info_variables)
+    if(NOT DEFINED CACHE{${variable}})
+      continue()
+    endif()
+    _tovrenik_info_is_placeholder(${variable} placeholder)
     if(variable IN_LIST unjudged)
       _tovrenik_info_find_problem(${variable} "$CACHE{${variable}}" reason shown)
-      string(CONCAT advice
-        "Give it again, such as -D${variable}=<value>, or remove it with "
-        "-U${variable}, so that whatever set it sets it anew.")
+      _tovrenik_info_advice(${variable} cache_stopped advice)
       _tovrenik_info_refuse(${variable} "${shown}"
-        "was set in the CMake cache by a configure that CMake stopped before tovrenik-info could judge it, or edited there since, so CMake may have cut or rewritten it when it saved the cache"
+        "was set in the CMake cache by a configure that CMake stopped before tovrenik-info could judge it, so CMake may have cut or rewritten it when it saved the cache"
         "${advice}" TRUE)
-      set_property(GLOBAL APPEND PROPERTY TOVRENIK_INFO_REPORTED ${variable})
       list(APPEND refused_variables ${variable})
-    elseif(DEFINED CACHE{${variable}})
+    elseif(NOT placeholder)
       _tovrenik_info_judge_cached(${variable} cache refused)
       if(refused)
         list(APPEND refused_variables ${variable})
       endif()
     endif()
-    # What the gate's messages compare with to tell who set a value.
+  endforeach()
+  # What the gate's messages compare with to tell who set a value.
+  foreach(variable IN LISTS _tovrenik_info_variables)
     if(DEFINED CACHE{${variable}})
       set(tovrenik_info_cached_${variable} "$CACHE{${variable}}" PARENT_SCOPE)
     endif()
@@ -528,6 +590,15 @@ function(tovrenik_info_check_cached_build_info dir)
   _tovrenik_info_cache_record(record)
   set(_TOVRENIK_INFO_PENDING "${record}" CACHE INTERNAL
     "What the cache held before project(), until the build information is judged")
+endfunction()
+
+# Sets <out> to <text> as a quoted argument of CMake code, for code that is
+# written now and run later: it reads as <text>, byte for byte.
+function(tovrenik_info_quoted text out)
+  foreach(special IN ITEMS "\\" "\"" "$")
+    string(REPLACE "${special}" "\\${special}" text "${text}")
+  endforeach()
+  set(${out} "\"${text}\"" PARENT_SCOPE)
 endfunction()
 
 # Sets <out_count> and <out_literals> to the number of entries of the list in
@@ -553,9 +624,8 @@ endfunction()
 function(tovrenik_info_add_build_info target dir)
   set(refused_variables "")
   foreach(variable IN LISTS _tovrenik_info_variables)
-    set(cached FALSE)
     if(DEFINED CACHE{${variable}})
-      # Set while project() ran unless the check before it saw it so.
+      # Set during this configure unless the check before project() saw it so.
       set(source cache_project)
       if(DEFINED tovrenik_info_cached_${variable}
           AND "$CACHE{${variable}}" STREQUAL "${tovrenik_info_cached_${variable}}")
@@ -585,7 +655,7 @@ function(tovrenik_info_add_build_info target dir)
   unset(_TOVRENIK_INFO_PENDING CACHE)
   # What the check before project() refused stops this configure too, even
   # where project() has since set the value anew.
-  get_property(reported GLOBAL PROPERTY TOVRENIK_INFO_REPORTED)
+  get_property(reported GLOBAL PROPERTY TOVRENIK_INFO_REFUSED)
   list(APPEND refused_variables ${reported})
   if(refused_variables)
     list(REMOVE_DUPLICATES refused_variables)
@@ -600,14 +670,10 @@ function(tovrenik_info_add_build_info target dir)
     backend_count backend_literals backend_entries)
   _tovrenik_info_list_literals(TOVRENIK_FEATURES
     feature_count feature_literals feature_entries)
-
-  set(header "${dir}/build_info.hpp")
   configure_file("${CMAKE_CURRENT_FUNCTION_LIST_DIR}/build_info.hpp.in"
-    "${header}" @ONLY)
+    "${dir}/build_info.hpp" @ONLY)
 
   add_library(${target} INTERFACE)
-  target_compile_definitions(${target} INTERFACE
-    "TOVRENIK_INFO_BUILD_INFO_HEADER=\"${header}\"")
   # The banner a tool built with this information prints, for the man page
   # and the checks of the installed tool.
   string(CONCAT banner
@@ -615,6 +681,55 @@ function(tovrenik_info_add_build_info target dir)
     "Backends:${backend_entries}\n"
     "Features:${feature_entries}\n")
   set_target_properties(${target} PROPERTIES
+    TOVRENIK_INFO_DIR "${dir}"
     TOVRENIK_INFO_VERSION "${TOVRENIK_VERSION}"
     TOVRENIK_INFO_BANNER "${banner}")
+endfunction()
+
+# Judges the cache again once everything that runs in this configure has run:
+# a dependency provider, or a build that includes the tool, may set a value
+# there after the build information of <dir> was written, and the tool built
+# from it would not show that value. Such a value is refused, and so is the
+# build information, until a configure writes it from that value.
+function(tovrenik_info_judge_again_at_the_end dir)
+  _tovrenik_info_cache_record(record)
+  # A deferred call's arguments are read when it runs, so the values go in
+  # as text.
+  tovrenik_info_quoted("${dir}" dir)
+  tovrenik_info_quoted("${record}" record)
+  cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY \"\${CMAKE_SOURCE_DIR}\" CALL
+    _tovrenik_info_judge_changed ${dir} ${record})")
+endfunction()
+
+function(_tovrenik_info_judge_changed dir written)
+  _tovrenik_info_constants()
+  set(tovrenik_info_build_info_dir "${dir}")
+  _tovrenik_info_cache_record(now)
+  set(refused_variables "")
+  foreach(variable IN LISTS _tovrenik_info_variables)
+    list(POP_FRONT written seen)
+    list(POP_FRONT now current)
+    if(current STREQUAL seen)
+      continue()
+    endif()
+    list(APPEND refused_variables ${variable})
+    if(NOT DEFINED CACHE{${variable}})
+      message(SEND_ERROR "${variable} was removed from the CMake cache after "
+        "tovrenik-info wrote its build information, by code that runs later "
+        "in this configure, so the tool would not show what the next "
+        "configure takes. Configure again.")
+      continue()
+    endif()
+    _tovrenik_info_judge_cached(${variable} cache_later refused)
+    if(NOT refused)
+      _tovrenik_info_advice(${variable} cache_later advice)
+      message(SEND_ERROR "${advice} The tool built now would not show it: "
+        "configure again, and the value is judged and taken.")
+    endif()
+  endforeach()
+  if(refused_variables)
+    _tovrenik_info_refuse_build_info("${dir}" "${refused_variables}")
+    message(FATAL_ERROR
+      "tovrenik-info: configuring stops, as the build information above was refused.")
+  endif()
 endfunction()

@@ -34,6 +34,9 @@
 #                 provider (CMAKE_PROJECT_TOP_LEVEL_INCLUDES), or the
 #                 including build before it includes the tool; with _CACHE,
 #                 set(... CACHE STRING ""), with _FORCE, the same with FORCE.
+#   PARENT_AFTER_FORCE
+#                 set(... CACHE STRING "" FORCE) by the including build
+#                 after it includes the tool.
 # The toolchain file, project include, provider and including build set only
 # what their step delivers, so a step that keeps their values repeats them.
 
@@ -254,13 +257,17 @@ macro(model_set_entry variable value type)
   set(model_marked_${variable} FALSE)
 endmacro()
 
-# Judges the entry of <variable>, as the check before project() and the gate
-# do; appends it to model_refused if refused, and keeps the placeholder.
-macro(model_judge_entry variable)
+# Judges the entry of <variable>, as the check before project() (<stage>
+# check) and the gate do; appends it to model_refused if refused, and keeps
+# the placeholder. The check leaves a placeholder to the gate, as project()
+# may set a new value.
+macro(model_judge_entry variable stage)
   if(model_has_${variable})
     set(model_placeholder "<refused: give ${variable} a new value>")
     if(model_marked_${variable} AND model_value_${variable} STREQUAL model_placeholder)
-      list(APPEND model_refused ${variable})
+      if(NOT "${stage}" STREQUAL "check")
+        list(APPEND model_refused ${variable})
+      endif()
     else()
       breaks_a_rule(${variable} "${model_value_${variable}}" model_bad)
       enclosed_in_quotes("${model_value_${variable}}" model_quoted)
@@ -403,7 +410,7 @@ function(random_case out)
   endif()
   if(kind LESS 30)
     set(kind included)
-    set(code_sources PARENT PARENT TOOLCHAIN)
+    set(code_sources PARENT PARENT TOOLCHAIN PARENT_AFTER)
   endif()
   set(case "${kind}")
   set(code "")  # the code deliveries that the steps keep
@@ -427,6 +434,9 @@ function(random_case out)
         if(NOT variable IN_LIST given)
           random_item(source ${code_sources})
           random_item(how "" "" _CACHE _FORCE)
+          if(source STREQUAL "PARENT_AFTER")
+            set(how _FORCE)
+          endif()
           random_value(${variable} ${source} token)
           list(APPEND code ${source}${how} ${variable} ${token})
           list(APPEND given ${variable})
@@ -590,6 +600,7 @@ macro(run_step)
   set(include_code "")
   set(provider_code "")
   set(parent_code "")
+  set(parent_after_code "")
   set(c_code "")
   set(preset_variables "")
   set(edits "")
@@ -614,7 +625,7 @@ macro(run_step)
     list(GET deliveries ${at} delivery_token)
     math(EXPR at "${at} + 1")
     decode_value("${delivery_token}" delivery_value)
-    if(delivery_source MATCHES "^(TOOLCHAIN|INCLUDE|PROVIDER|PARENT)(_CACHE|_FORCE)?$")
+    if(delivery_source MATCHES "^(TOOLCHAIN|INCLUDE|PROVIDER|PARENT_AFTER|PARENT)(_CACHE|_FORCE)?$")
       set(delivery_where ${CMAKE_MATCH_1})
       string(REPLACE "_" "" delivery_how "${CMAKE_MATCH_2}")
       value_code(${delivery_variable} "${delivery_token}" "${delivery_how}" delivery_code)
@@ -659,7 +670,8 @@ macro(run_step)
       "cmake_minimum_required(VERSION 3.22...3.25)\n"
       "project(tovrenik_info_property_parent LANGUAGES CXX)\n"
       "${parent_code}"
-      "add_subdirectory([==[${tool}]==] tovrenik_info)\n")
+      "add_subdirectory([==[${tool}]==] tovrenik_info)\n"
+      "${parent_after_code}")
   endif()
   foreach(variable IN LISTS edits)
     file(READ "${binary}/CMakeCache.txt" cache)
@@ -780,11 +792,10 @@ macro(model_step)
       set(model_has_${delivery_variable} TRUE)
       set(model_value_${delivery_variable} "${delivery_value}")
       set(model_type_${delivery_variable} STRING)
-      # After a configure that CMake stopped before the gate, a value that
-      # is not what the check before project() left, and that the command
-      # line did not give, is refused.
-      if(stopped_early AND (NOT recorded_has_${delivery_variable}
-          OR NOT delivery_value STREQUAL recorded_value_${delivery_variable}))
+      # After a configure that CMake stopped before the gate, an entry that
+      # the check before project() did not see, and that the command line
+      # did not give, is refused: an edit made it without help of its own.
+      if(stopped_early AND NOT recorded_has_${delivery_variable})
         list(APPEND model_refused ${delivery_variable})
         set(model_value_${delivery_variable} "<refused: give ${delivery_variable} a new value>")
         set(model_marked_${delivery_variable} TRUE)
@@ -802,7 +813,7 @@ macro(model_step)
   foreach(where IN ITEMS toolchain_before parent check toolchain provider include defaults gate)
     if(where STREQUAL "check" OR where STREQUAL "gate")
       foreach(variable IN LISTS variables)
-        model_judge_entry(${variable})
+        model_judge_entry(${variable} ${where})
       endforeach()
       if(where STREQUAL "check")
         foreach(variable IN LISTS variables)
@@ -867,6 +878,26 @@ macro(model_step)
         set(model_effective_${variable} "${VERSION}")
       endif()
     endforeach()
+    # What the including build FORCEs into the cache after it included the
+    # tool, once the gate has passed, is judged at the end of the configure:
+    # refused if it changed what the gate wrote from.
+    if(NOT model_refused)
+      foreach(delivery IN LISTS code_deliveries)
+        string(REPLACE "|" ";" delivery "${delivery}")
+        list(GET delivery 0 delivery_where)
+        if(delivery_where STREQUAL "parent_after")
+          list(GET delivery 1 delivery_variable)
+          list(GET delivery 3 delivery_token)
+          decode_value("${delivery_token}" delivery_value)
+          if(NOT model_has_${delivery_variable}
+              OR NOT model_value_${delivery_variable} STREQUAL delivery_value)
+            list(APPEND model_refused ${delivery_variable})
+            model_set_entry(${delivery_variable} delivery_value STRING)
+            model_judge_entry(${delivery_variable} later)
+          endif()
+        endif()
+      endforeach()
+    endif()
   endif()
   list(REMOVE_DUPLICATES model_refused)
   list(SORT model_refused)

@@ -3,7 +3,8 @@
 # under test (see nested_build.cmake), then gives it a value that is refused.
 # Passes only if that leaves no tool and no man page in the folder, and if
 # building everything, building the tool alone and installing all fail there,
-# naming the refused variable, and install nothing. With MAKE set, the folder
+# naming the refused variable, and install nothing; and if, given a good value
+# again, installing fails until the tool is built from it. With MAKE set, the folder
 # is built with Unix Makefiles and that make, whose tovrenik-info/fast builds
 # the tool without configuring again. Run with cmake -P.
 
@@ -79,4 +80,34 @@ expect_refused("installing")
 file(GLOB_RECURSE installed "${destdir}/*")
 if(installed)
   message(FATAL_ERROR "installing after the refusal installed ${installed}")
+endif()
+
+# A good value again: installing before the tool is built again would put
+# the tool of the values before beside a man page of the new ones.
+execute_process(
+  COMMAND "${CMAKE_COMMAND}" -S "${SOURCE_DIR}" -B "${BINARY_DIR}" "-DTOVRENIK_FEATURES=checks"
+  RESULT_VARIABLE result OUTPUT_VARIABLE log ERROR_VARIABLE log)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "configuring with a good value failed:\n${log}")
+endif()
+file(REMOVE_RECURSE "${destdir}")
+execute_process(
+  COMMAND "${CMAKE_COMMAND}" -E env "DESTDIR=${destdir}"
+    "${CMAKE_COMMAND}" --install "${BINARY_DIR}" ${config_arguments}
+  RESULT_VARIABLE result OUTPUT_VARIABLE log ERROR_VARIABLE log)
+fold_lines("${log}" folded)
+file(GLOB_RECURSE installed "${destdir}/*")
+if(result EQUAL 0 OR installed OR NOT folded MATCHES "was not built from the build information configured last")
+  message(FATAL_ERROR "installing before building the new values ended with "
+    "status ${result} and installed [${installed}]:\n${log}")
+endif()
+build_and_run_tool("${BINARY_DIR}" result banner)
+execute_process(
+  COMMAND "${CMAKE_COMMAND}" -E env "DESTDIR=${destdir}"
+    "${CMAKE_COMMAND}" --install "${BINARY_DIR}" ${config_arguments}
+  RESULT_VARIABLE result OUTPUT_VARIABLE log ERROR_VARIABLE log)
+file(GLOB_RECURSE installed_tool "${destdir}/*/tovrenik-info")
+if(NOT result EQUAL 0 OR NOT banner MATCHES "\nFeatures: checks\n" OR NOT installed_tool)
+  message(FATAL_ERROR "after building the new values, installing ended with "
+    "status ${result}, the tool printed:\n${banner}\n${log}")
 endif()

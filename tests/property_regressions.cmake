@@ -53,17 +53,35 @@ tovrenik_info_property_case(alone
 tovrenik_info_property_case(alone
   STEP D TOVRENIK_BACKENDS h2d.h3b.h63.h5d5d.hc2a0.h3b.h78*65535)
 
-# A value edited into the cache after a configure that CMake stopped: it may
-# be what CMake cut, so it is refused until given again.
+# A value edited into the cache after a configure that CMake stopped: an
+# edit of an entry is taken as any edit is; an entry added by hand, like one
+# that code set in the stopped configure, is refused until given again.
 tovrenik_info_property_case(alone
   STEP D TOVRENIK_FEATURES h61
   BREAK
   STEP EDIT TOVRENIK_FEATURES h62
-  STEP D TOVRENIK_FEATURES h62)
+  STEP U TOVRENIK_FEATURES x
+  BREAK
+  STEP EDIT TOVRENIK_FEATURES h63
+  STEP D TOVRENIK_FEATURES h63)
 
 # An empty value edited into the cache after a configure that CMake stopped
-# was taken, as if no edit had been made.
+# was refused, as if an entry had been added.
 tovrenik_info_property_case(alone
   STEP D TOVRENIK_FEATURES h61
   BREAK D_INTERNAL TOVRENIK_FEATURES h3d
   STEP EDIT TOVRENIK_FEATURES x)
+
+# The including build FORCEs features into the cache after it includes the
+# tool: a line feed, and then a good value, which the tool built in that
+# configure would not have shown.
+tovrenik_info_property_case(included
+  STEP PARENT_AFTER_FORCE TOVRENIK_FEATURES h6c6f6767696e670a636865636b73
+  STEP PARENT_AFTER_FORCE TOVRENIK_FEATURES h6c6f6767696e67)
+
+# A refused value's placeholder, edited by hand after a configure that CMake
+# stopped, was taken for a value that code had set there.
+tovrenik_info_property_case(alone
+  STEP D TOVRENIK_BACKENDS h6d70693b.h78*65536
+  BREAK
+  STEP EDIT TOVRENIK_BACKENDS h70)

@@ -15,9 +15,9 @@
 #include <iostream>
 #include <string_view>
 
-// The build information, by the full path that the build gives: no include
-// directory can put another file in its place.
-#include TOVRENIK_INFO_BUILD_INFO_HEADER
+// The build information, which the build writes beside the copy of this
+// file that it compiles: a quoted name is looked up first in that folder.
+#include "build_info.hpp"
 
 namespace {
 
