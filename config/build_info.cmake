@@ -7,21 +7,24 @@
 #   Called before project(). Judges the values that the CMake cache holds
 #   before anything else can stop configure: CMake saves the cache even when
 #   it stops, cutting a value at a line feed, and what it kept could pass the
-#   next configure. Reports every value it refuses, and lets configure go on
-#   to the gate, which reports the values that project() or an including
-#   build set. Also records what it saw, for the gate's messages and for the
-#   next configure, should this one stop before the gate.
+#   next configure. Refuses, too, a value that changed in the cache after the
+#   last judgement and was saved so. Reports every value it refuses, and
+#   lets configure go on to the gate, which reports the values that
+#   project() or an including build set. Also records what it saw, for the
+#   gate's messages.
 #
 # tovrenik_info_add_build_info(<target> <dir>)
 #   The gate: judges the four values exactly as the banner will print them,
 #   whatever set them, and the values in the cache even where a normal
 #   variable hides them, as they would show once nothing hides them. Writes
 #   the values as C++ constants into <dir>/build_info.hpp. <target> becomes
-#   an INTERFACE library that gives the header's full path as
-#   TOVRENIK_INFO_BUILD_INFO_HEADER, so that no include directory can put
-#   another file in its place; its properties TOVRENIK_INFO_VERSION and
-#   TOVRENIK_INFO_BANNER hold the version and the banner that a tool built
-#   with it prints.
+#   an INTERFACE library whose properties TOVRENIK_INFO_DIR,
+#   TOVRENIK_INFO_VERSION and TOVRENIK_INFO_BANNER hold that folder, the
+#   version and the banner that a tool built with it prints.
+#
+# tovrenik_info_judge_again_at_the_end(<dir>)
+#   Judges the cache once more when everything else in the configure has
+#   run: a value set there after the gate wrote <dir>'s header is refused.
 #
 # Every byte of a value reaches the banner unchanged. Values that would break
 # the banner's three lines or its blank-separated lists, that no C++ compiler
@@ -506,6 +509,14 @@ function(_tovrenik_info_remove_made dir header)
   file(WRITE "${dir}/build_info.hpp" "${header}")
 endfunction()
 
+# Records in the cache what it holds of the build information as judged just
+# now, for the next configure to tell what changed there since.
+function(_tovrenik_info_record_judged)
+  _tovrenik_info_cache_record(record)
+  set(_TOVRENIK_INFO_JUDGED "${record}" CACHE INTERNAL
+    "The build information in the cache as tovrenik-info last judged it")
+endfunction()
+
 # Sets <out> to what the cache holds for the build information: a hash of
 # each value, or - where there is none.
 function(_tovrenik_info_cache_record out)
@@ -528,29 +539,46 @@ function(tovrenik_info_check_cached_build_info dir)
   set(tovrenik_info_included ${tovrenik_info_included} PARENT_SCOPE)
   set(tovrenik_info_build_info_dir "${dir}")
 
-  # A configure that stopped before the gate, CMake failing in project() say,
-  # left unjudged whatever code set in the cache after this check, and CMake
-  # may have cut or rewritten it when it saved the cache. Such a value bears
-  # the help of the code that set it, where a judged or refused one bears
-  # this file's, and one given with -D or a preset CMake's; it is refused.
+  # A value that changed in the cache since tovrenik-info last judged it, and
+  # was saved so, was set after that judgement: in a configure that CMake
+  # stopped before the gate, by a call deferred past the end of a configure,
+  # or by a -C script that failed. CMake may have cut or rewritten it when it
+  # saved the cache, so it is refused, unless given anew in this configure:
+  # on the command line (which gives the entry CMake's help), or by a build
+  # that includes the tool, before it does (which makes it differ from what
+  # was saved). An edit of an entry keeps this file's help and is judged as
+  # given, unless CMake marked the saved value as cut at a line feed.
   set(unjudged "")
-  if(DEFINED CACHE{_TOVRENIK_INFO_PENDING})
-    set(checked "$CACHE{_TOVRENIK_INFO_PENDING}")
-    _tovrenik_info_cache_record(now)
-    foreach(variable IN LISTS _tovrenik_info_variables)
-      list(POP_FRONT checked seen)
-      list(POP_FRONT now current)
-      if(current STREQUAL seen OR NOT DEFINED CACHE{${variable}})
-        continue()
-      endif()
-      get_property(help CACHE ${variable} PROPERTY HELPSTRING)
-      string(FIND "${help}" "${_tovrenik_info_refusal_mark}" mark_at)
-      if(NOT help STREQUAL "${_tovrenik_info_doc_${variable}}" AND NOT mark_at EQUAL 0
-          AND NOT help STREQUAL "No help, variable specified on the command line.")
-        list(APPEND unjudged ${variable})
-      endif()
-    endforeach()
+  set(judged "")
+  if(DEFINED CACHE{_TOVRENIK_INFO_JUDGED})
+    set(judged "$CACHE{_TOVRENIK_INFO_JUDGED}")
   endif()
+  _tovrenik_info_cache_record(now)
+  set(saved "")
+  if(EXISTS "${CMAKE_BINARY_DIR}/CMakeCache.txt")
+    # load_cache reads the values, but for whether an empty one is there.
+    load_cache("${CMAKE_BINARY_DIR}" READ_WITH_PREFIX tovrenik_info_saved_
+      ${_tovrenik_info_variables})
+    file(READ "${CMAKE_BINARY_DIR}/CMakeCache.txt" saved)
+  endif()
+  foreach(variable IN LISTS _tovrenik_info_variables)
+    list(POP_FRONT judged seen)
+    list(POP_FRONT now current)
+    if("${current}" STREQUAL "${seen}" OR NOT DEFINED CACHE{${variable}}
+        OR NOT saved MATCHES "\n${variable}:[A-Z]+="
+        OR NOT "$CACHE{${variable}}" STREQUAL "${tovrenik_info_saved_${variable}}")
+      continue()
+    endif()
+    get_property(help CACHE ${variable} PROPERTY HELPSTRING)
+    string(FIND "${help}" "${_tovrenik_info_refusal_mark}" mark_at)
+    if(help STREQUAL "No help, variable specified on the command line.")
+      continue()
+    elseif((help STREQUAL "${_tovrenik_info_doc_${variable}}" OR mark_at EQUAL 0)
+        AND NOT saved MATCHES "\n${variable}:[A-Z]+=[^\n]*\n# WARNING: Value of ${variable} ")
+      continue()
+    endif()
+    list(APPEND unjudged ${variable})
+  endforeach()
 
   # A placeholder in the cache is safe there, and left for the gate, where
   # what project() sets may have replaced it.
@@ -564,7 +592,7 @@ function(tovrenik_info_check_cached_build_info dir)
       _tovrenik_info_find_problem(${variable} "$CACHE{${variable}}" reason shown)
       _tovrenik_info_advice(${variable} cache_stopped advice)
       _tovrenik_info_refuse(${variable} "${shown}"
-        "was set in the CMake cache by a configure that CMake stopped before tovrenik-info could judge it, so CMake may have cut or rewritten it when it saved the cache"
+        "was set in the CMake cache after tovrenik-info last judged it, and saved so, by a configure that CMake stopped or by code that ran after it, so CMake may have cut or rewritten it when it saved the cache"
         "${advice}" TRUE)
       list(APPEND refused_variables ${variable})
     elseif(NOT placeholder)
@@ -587,9 +615,7 @@ function(tovrenik_info_check_cached_build_info dir)
   if(refused_variables)
     _tovrenik_info_refuse_build_info("${dir}" "${refused_variables}")
   endif()
-  _tovrenik_info_cache_record(record)
-  set(_TOVRENIK_INFO_PENDING "${record}" CACHE INTERNAL
-    "What the cache held before project(), until the build information is judged")
+  _tovrenik_info_record_judged()
 endfunction()
 
 # Sets <out> to <text> as a quoted argument of CMake code, for code that is
@@ -652,7 +678,7 @@ function(tovrenik_info_add_build_info target dir)
       list(APPEND refused_variables ${variable})
     endif()
   endforeach()
-  unset(_TOVRENIK_INFO_PENDING CACHE)
+  _tovrenik_info_record_judged()
   # What the check before project() refused stops this configure too, even
   # where project() has since set the value anew.
   get_property(reported GLOBAL PROPERTY TOVRENIK_INFO_REFUSED)
@@ -692,18 +718,24 @@ endfunction()
 # from it would not show that value. Such a value is refused, and so is the
 # build information, until a configure writes it from that value.
 function(tovrenik_info_judge_again_at_the_end dir)
-  _tovrenik_info_cache_record(record)
-  # A deferred call's arguments are read when it runs, so the values go in
+  # A deferred call's arguments are read when it runs, so the folder goes in
   # as text.
   tovrenik_info_quoted("${dir}" dir)
-  tovrenik_info_quoted("${record}" record)
   cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY \"\${CMAKE_SOURCE_DIR}\" CALL
-    _tovrenik_info_judge_changed ${dir} ${record})")
+    _tovrenik_info_judge_changed ${dir})")
 endfunction()
 
-function(_tovrenik_info_judge_changed dir written)
+function(_tovrenik_info_judge_changed dir)
+  # Calls deferred after this one, by the build that includes the tool say,
+  # run first: this one goes to the end again until it is the last.
+  cmake_language(DEFER DIRECTORY "${CMAKE_SOURCE_DIR}" GET_CALL_IDS later)
+  if(later)
+    tovrenik_info_judge_again_at_the_end("${dir}")
+    return()
+  endif()
   _tovrenik_info_constants()
   set(tovrenik_info_build_info_dir "${dir}")
+  set(written "$CACHE{_TOVRENIK_INFO_JUDGED}")
   _tovrenik_info_cache_record(now)
   set(refused_variables "")
   foreach(variable IN LISTS _tovrenik_info_variables)
@@ -727,6 +759,7 @@ function(_tovrenik_info_judge_changed dir written)
         "configure again, and the value is judged and taken.")
     endif()
   endforeach()
+  _tovrenik_info_record_judged()
   if(refused_variables)
     _tovrenik_info_refuse_build_info("${dir}" "${refused_variables}")
     message(FATAL_ERROR

@@ -243,6 +243,7 @@ macro(model_reset)
     set(model_value_${variable} "")
     set(model_type_${variable} "")
     set(model_marked_${variable} FALSE)
+    set(recorded_has_${variable} FALSE)
   endforeach()
 endmacro()
 
@@ -571,7 +572,6 @@ function(run_case index case)
   model_reset()
   set(step 0)
   set(good_make_program "")
-  set(stopped_early FALSE)  # the last configure stopped before the gate
   set(generated FALSE)  # a configure has written build files
   list(APPEND items STEP)  # ends the last step
   set(deliveries "")
@@ -792,10 +792,10 @@ macro(model_step)
       set(model_has_${delivery_variable} TRUE)
       set(model_value_${delivery_variable} "${delivery_value}")
       set(model_type_${delivery_variable} STRING)
-      # After a configure that CMake stopped before the gate, an entry that
-      # the check before project() did not see, and that the command line
-      # did not give, is refused: an edit made it without help of its own.
-      if(stopped_early AND NOT recorded_has_${delivery_variable})
+      # An entry added by hand, which the last judgement did not see, has no
+      # help to tell it from one that code set after that judgement, which
+      # CMake may have cut when saving it: it is refused.
+      if(NOT recorded_has_${delivery_variable})
         list(APPEND model_refused ${delivery_variable})
         set(model_value_${delivery_variable} "<refused: give ${delivery_variable} a new value>")
         set(model_marked_${delivery_variable} TRUE)
@@ -815,14 +815,8 @@ macro(model_step)
       foreach(variable IN LISTS variables)
         model_judge_entry(${variable} ${where})
       endforeach()
-      if(where STREQUAL "check")
-        foreach(variable IN LISTS variables)
-          set(recorded_has_${variable} ${model_has_${variable}})
-          set(recorded_value_${variable} "${model_value_${variable}}")
-        endforeach()
-        if(word STREQUAL "BREAK")
-          break()
-        endif()
+      if(where STREQUAL "check" AND word STREQUAL "BREAK")
+        break()
       endif()
     elseif(where STREQUAL "defaults")
       foreach(variable IN LISTS variables)
@@ -859,10 +853,7 @@ macro(model_step)
       endforeach()
     endif()
   endforeach()
-  set(stopped_early FALSE)
-  if(word STREQUAL "BREAK")
-    set(stopped_early TRUE)
-  else()
+  if(NOT word STREQUAL "BREAK")
     foreach(variable IN LISTS variables)
       set(model_effective_${variable} "${model_value_${variable}}")
       if(model_has_normal_${variable})
@@ -904,6 +895,10 @@ macro(model_step)
 
   banner_of("${model_effective_TOVRENIK_VERSION}" "${model_effective_TOVRENIK_VERSION_SUFFIX}"
     "${model_effective_TOVRENIK_BACKENDS}" "${model_effective_TOVRENIK_FEATURES}" expected)
+  # What the last judgement of this configure saw, for the next one.
+  foreach(variable IN LISTS variables)
+    set(recorded_has_${variable} ${model_has_${variable}})
+  endforeach()
 endmacro()
 
 # Stops the case unless <what> failed naming exactly the variables in

@@ -111,3 +111,34 @@ if(NOT result EQUAL 0 OR NOT banner MATCHES "\nFeatures: checks\n" OR NOT instal
   message(FATAL_ERROR "after building the new values, installing ended with "
     "status ${result}, the tool printed:\n${banner}\n${log}")
 endif()
+
+# A single-config folder keeps one tool, whatever the build type: building
+# another type from other values, then going back to the first values,
+# leaves a tool that must not install as if built from them.
+if(NOT GENERATOR MATCHES "Multi-Config")
+  foreach(settings IN ITEMS "Debug|other" "Release|checks")
+    string(REPLACE "|" ";" settings "${settings}")
+    list(GET settings 0 build_type)
+    list(GET settings 1 features)
+    execute_process(
+      COMMAND "${CMAKE_COMMAND}" -S "${SOURCE_DIR}" -B "${BINARY_DIR}"
+        "-DCMAKE_BUILD_TYPE=${build_type}" "-DTOVRENIK_FEATURES=${features}"
+      RESULT_VARIABLE result OUTPUT_VARIABLE log ERROR_VARIABLE log)
+    if(NOT result EQUAL 0)
+      message(FATAL_ERROR "configuring ${build_type} failed:\n${log}")
+    endif()
+    if(build_type STREQUAL "Debug")
+      build_like_outer_build("${BINARY_DIR}" result log)
+    endif()
+  endforeach()
+  file(REMOVE_RECURSE "${destdir}")
+  execute_process(
+    COMMAND "${CMAKE_COMMAND}" -E env "DESTDIR=${destdir}"
+      "${CMAKE_COMMAND}" --install "${BINARY_DIR}"
+    RESULT_VARIABLE result OUTPUT_VARIABLE log ERROR_VARIABLE log)
+  fold_lines("${log}" folded)
+  if(result EQUAL 0 OR NOT folded MATCHES "was not built from the build information configured last")
+    message(FATAL_ERROR "installing a tool built as Debug from other values "
+      "ended with status ${result}:\n${log}")
+  endif()
+endif()

@@ -85,3 +85,10 @@ tovrenik_info_property_case(alone
   STEP D TOVRENIK_BACKENDS h6d70693b.h78*65536
   BREAK
   STEP EDIT TOVRENIK_BACKENDS h70)
+
+# A value that a -C script gives, after a configure that CMake stopped, was
+# taken for one that code had set in the stopped configure.
+tovrenik_info_property_case(alone
+  STEP
+  BREAK U TOVRENIK_VERSION_SUFFIX x
+  STEP C TOVRENIK_VERSION_SUFFIX h6932e92d637a5f)
