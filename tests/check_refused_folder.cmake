@@ -70,12 +70,20 @@ if(MAKE)
   expect_nothing_made_from_earlier_values("make tovrenik-info/fast")
 endif()
 
+# Installs the folder into a fresh staging folder, destdir, with the
+# arguments given; sets result and log.
 set(destdir "${BINARY_DIR}-staged")
-file(REMOVE_RECURSE "${destdir}")
-execute_process(
-  COMMAND "${CMAKE_COMMAND}" -E env "DESTDIR=${destdir}"
-    "${CMAKE_COMMAND}" --install "${BINARY_DIR}" ${config_arguments}
-  RESULT_VARIABLE result OUTPUT_VARIABLE log ERROR_VARIABLE log)
+function(install_staged)
+  file(REMOVE_RECURSE "${destdir}")
+  execute_process(
+    COMMAND "${CMAKE_COMMAND}" -E env "DESTDIR=${destdir}"
+      "${CMAKE_COMMAND}" --install "${BINARY_DIR}" ${ARGN}
+    RESULT_VARIABLE result OUTPUT_VARIABLE log ERROR_VARIABLE log)
+  set(result "${result}" PARENT_SCOPE)
+  set(log "${log}" PARENT_SCOPE)
+endfunction()
+
+install_staged(${config_arguments})
 expect_refused("installing")
 file(GLOB_RECURSE installed "${destdir}/*")
 if(installed)
@@ -90,11 +98,7 @@ execute_process(
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "configuring with a good value failed:\n${log}")
 endif()
-file(REMOVE_RECURSE "${destdir}")
-execute_process(
-  COMMAND "${CMAKE_COMMAND}" -E env "DESTDIR=${destdir}"
-    "${CMAKE_COMMAND}" --install "${BINARY_DIR}" ${config_arguments}
-  RESULT_VARIABLE result OUTPUT_VARIABLE log ERROR_VARIABLE log)
+install_staged(${config_arguments})
 fold_lines("${log}" folded)
 file(GLOB_RECURSE installed "${destdir}/*")
 if(result EQUAL 0 OR installed OR NOT folded MATCHES "was not built from the build information configured last")
@@ -102,10 +106,7 @@ if(result EQUAL 0 OR installed OR NOT folded MATCHES "was not built from the bui
     "status ${result} and installed [${installed}]:\n${log}")
 endif()
 build_and_run_tool("${BINARY_DIR}" result banner)
-execute_process(
-  COMMAND "${CMAKE_COMMAND}" -E env "DESTDIR=${destdir}"
-    "${CMAKE_COMMAND}" --install "${BINARY_DIR}" ${config_arguments}
-  RESULT_VARIABLE result OUTPUT_VARIABLE log ERROR_VARIABLE log)
+install_staged(${config_arguments})
 file(GLOB_RECURSE installed_tool "${destdir}/*/tovrenik-info")
 if(NOT result EQUAL 0 OR NOT banner MATCHES "\nFeatures: checks\n" OR NOT installed_tool)
   message(FATAL_ERROR "after building the new values, installing ended with "
@@ -131,11 +132,7 @@ if(NOT GENERATOR MATCHES "Multi-Config")
       build_like_outer_build("${BINARY_DIR}" result log)
     endif()
   endforeach()
-  file(REMOVE_RECURSE "${destdir}")
-  execute_process(
-    COMMAND "${CMAKE_COMMAND}" -E env "DESTDIR=${destdir}"
-      "${CMAKE_COMMAND}" --install "${BINARY_DIR}"
-    RESULT_VARIABLE result OUTPUT_VARIABLE log ERROR_VARIABLE log)
+  install_staged()
   fold_lines("${log}" folded)
   if(result EQUAL 0 OR NOT folded MATCHES "was not built from the build information configured last")
     message(FATAL_ERROR "installing a tool built as Debug from other values "
