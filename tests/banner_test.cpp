@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -40,7 +41,7 @@ enum class destination {
   pipe,
   file,
   terminal,
-  datagrams,  // a datagram socket: each write(2) arrives as one datagram
+  records,  // a socket pair keeping records: each write(2) arrives as one
   closed,
   full_device,
   file_size_limit,  // a file at its size limit, SIGXFSZ left at its default
@@ -62,7 +63,7 @@ struct run_result {
   int signal = 0;
   std::string out;
   std::string err;
-  std::vector<std::string> writes;  // to datagrams, one string per write(2)
+  std::vector<std::string> writes;  // to records, one string per write(2)
 };
 
 struct file_closer {
@@ -138,8 +139,10 @@ class file_size_limit_for_child {
 // Where the tool's standard output goes, and how to read back what arrived.
 struct output_channel {
   int read_end = -1;   // a pipe, terminal or socket, read once the tool ended
-  int write_end = -1;  // the tool's end of it, closed here once it started
-  bool datagrams = false;
+  int write_end = -1;  // the tool's end of it, closed here once it started,
+                       // or, for a terminal or socket, once read
+  bool records = false;
+  bool terminal = false;
   temporary_file file;  // or a regular file
 };
 
@@ -184,22 +187,33 @@ bool terminals_available() {
   return ends[1] >= 0;
 }
 
-// A pair of connected datagram sockets, closed on exec.
-std::array<int, 2> datagram_sockets_closed_on_exec() {
+// A pair of connected sockets that keep each write(2) a record of its own,
+// closed on exec: sequenced packets where the system has them, which carry a
+// long banner where datagrams cannot (FreeBSD refuses a datagram over its
+// net.local.dgram.maxdgram, 2048 or 8192 bytes), else datagrams. Both ends
+// get large buffers, as the records' size is bounded by them.
+std::array<int, 2> record_sockets_closed_on_exec() {
   std::array<int, 2> ends{-1, -1};
-  EXPECT_EQ(socketpair(AF_UNIX, SOCK_DGRAM, 0, ends.data()), 0);
+  if (socketpair(AF_UNIX, SOCK_SEQPACKET, 0, ends.data()) != 0) {
+    EXPECT_EQ(socketpair(AF_UNIX, SOCK_DGRAM, 0, ends.data()), 0);
+  }
+  constexpr int buffer_size = 1 << 20;
+  static_cast<void>(setsockopt(ends[0], SOL_SOCKET, SO_RCVBUF, &buffer_size,
+                               sizeof buffer_size));
+  static_cast<void>(setsockopt(ends[1], SOL_SOCKET, SO_SNDBUF, &buffer_size,
+                               sizeof buffer_size));
   for (const int end : ends) {
     EXPECT_EQ(fcntl(end, F_SETFD, FD_CLOEXEC), 0);
   }
   return ends;
 }
 
-// Whether this system's datagram sockets carry one datagram of <size> bytes.
-bool datagrams_carry(std::size_t size) {
-  const auto ends = datagram_sockets_closed_on_exec();
-  const std::string datagram(size, 'x');
+// Whether this system's record sockets carry one record of <size> bytes.
+bool records_carry(std::size_t size) {
+  const auto ends = record_sockets_closed_on_exec();
+  const std::string record(size, 'x');
   const bool sent =
-      send(ends[1], datagram.data(), size, 0) == static_cast<ssize_t>(size);
+      send(ends[1], record.data(), size, 0) == static_cast<ssize_t>(size);
   close(ends[0]);
   close(ends[1]);
   return sent;
@@ -232,13 +246,14 @@ output_channel direct_standard_output(destination where,
       break;
     }
     case destination::terminal:
-    case destination::datagrams: {
+    case destination::records: {
       const auto ends = where == destination::terminal
                             ? terminal_closed_on_exec()
-                            : datagram_sockets_closed_on_exec();
+                            : record_sockets_closed_on_exec();
       channel.read_end = ends[0];
       channel.write_end = ends[1];
-      channel.datagrams = where == destination::datagrams;
+      channel.records = where == destination::records;
+      channel.terminal = where == destination::terminal;
       posix_spawn_file_actions_adddup2(actions, channel.write_end, 1);
       break;
     }
@@ -261,29 +276,85 @@ output_channel direct_standard_output(destination where,
   return channel;
 }
 
-// Every datagram waiting on <fd>, one string each.
-std::vector<std::string> read_datagrams(int fd) {
+// Every record waiting on <fd>, one string each, an empty write as an empty
+// one. The driver holds the tool's end open until it has read, so that a
+// sequenced packet socket never reads as ended.
+std::vector<std::string> read_records(int fd) {
   EXPECT_EQ(fcntl(fd, F_SETFL, O_NONBLOCK), 0);
-  constexpr std::size_t largest_datagram = 1048576;
-  std::vector<char> buffer(largest_datagram);
-  std::vector<std::string> datagrams;
+  constexpr std::size_t largest_record = 1048576;
+  std::vector<char> buffer(largest_record);
+  std::vector<std::string> records;
   for (;;) {
     const ssize_t n = recv(fd, buffer.data(), buffer.size(), 0);
     if (n >= 0) {
-      datagrams.emplace_back(buffer.data(), static_cast<std::size_t>(n));
+      records.emplace_back(buffer.data(), static_cast<std::size_t>(n));
     } else if (errno != EINTR) {
-      return datagrams;
+      return records;
+    }
+  }
+}
+
+void record_end(int status, run_result& result) {
+  if (WIFEXITED(status)) {
+    result.exit_code = WEXITSTATUS(status);
+  } else if (WIFSIGNALED(status)) {
+    result.signal = WTERMSIG(status);
+  }
+}
+
+// What the tool <pid> writes to a terminal, read from its controller <fd>
+// while it runs, so that it never waits on a full terminal, and once it has
+// ended, until nothing more arrives for a while: the driver holds the
+// terminal end open until it has read, as on FreeBSD the last close of that
+// end throws away what nobody has read, so no end of file comes. Records how
+// the tool ended in <result>.
+std::string read_terminal(int fd, pid_t pid, run_result& result) {
+  constexpr int running_ms = 50;
+  constexpr int quiet_ms = 200;
+  constexpr std::size_t chunk = 4096;
+  std::array<char, chunk> buffer{};
+  std::string bytes;
+  bool ended = false;
+  for (;;) {
+    pollfd readable{fd, POLLIN, 0};
+    const int ready = poll(&readable, 1, ended ? quiet_ms : running_ms);
+    if (ready > 0) {
+      const ssize_t n = read(fd, buffer.data(), buffer.size());
+      if (n > 0) {
+        bytes.append(buffer.data(), static_cast<std::size_t>(n));
+        continue;
+      }
+      if (ended && (n == 0 || errno != EINTR)) {
+        return bytes;
+      }
+    } else if (ended && (ready == 0 || errno != EINTR)) {
+      return bytes;
+    }
+    if (!ended) {
+      int status = 0;
+      const pid_t done = waitpid(pid, &status, WNOHANG);
+      if (done == pid) {
+        record_end(status, result);
+        ended = true;
+      } else if (done < 0 && errno != EINTR) {
+        ADD_FAILURE() << "waitpid failed";
+        return bytes;
+      }
     }
   }
 }
 
 void collect(output_channel& channel, run_result& result) {
-  if (channel.datagrams) {
-    result.writes = read_datagrams(channel.read_end);
-    for (const auto& datagram : result.writes) {
-      result.out += datagram;
+  if (channel.records) {
+    result.writes = read_records(channel.read_end);
+    for (const auto& record : result.writes) {
+      result.out += record;
     }
     close(channel.read_end);
+    close(channel.write_end);
+  } else if (channel.terminal) {
+    close(channel.read_end);
+    close(channel.write_end);
   } else if (channel.read_end >= 0) {
     result.out = read_all(channel.read_end);
     close(channel.read_end);
@@ -300,11 +371,7 @@ void wait_for_end(pid_t pid, run_result& result) {
       return;
     }
   }
-  if (WIFEXITED(status)) {
-    result.exit_code = WEXITSTATUS(status);
-  } else if (WIFSIGNALED(status)) {
-    result.signal = WTERMSIG(status);
-  }
+  record_end(status, result);
 }
 
 // Starts <program> (looked up on PATH when it has no slash) with <argv> and
@@ -361,11 +428,13 @@ run_result run(const std::string& program, std::vector<std::string> argv,
   }
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attributes);
-  if (out.write_end >= 0) {
+  if (out.write_end >= 0 && !out.terminal && !out.records) {
     close(out.write_end);
   }
 
-  if (result.spawn_error == 0) {
+  if (result.spawn_error == 0 && out.terminal) {
+    result.out = read_terminal(out.read_end, pid, result);
+  } else if (result.spawn_error == 0) {
     wait_for_end(pid, result);
   }
   // Read only once the process has ended: the banner must be complete then.
@@ -620,17 +689,17 @@ struct stdio_setting {
 class one_write : public testing::TestWithParam<stdio_setting> {};
 
 // Whatever buffering stdio would have chosen, the banner leaves in one
-// write(2). Each write to a datagram socket arrives as one datagram, so the
-// reader counts them, on any system and without tracing.
+// write(2). Each write to a socket that keeps records arrives as one record,
+// so the reader counts them, on any system and without tracing.
 TEST_P(one_write, holds_the_whole_banner_whatever_stdio_chose) {
   const stdio_setting& setting = GetParam();
   const std::string banner =
       setting.banner.empty() ? fixture("reference.banner") : setting.banner;
-  if (!datagrams_carry(banner.size())) {
-    GTEST_SKIP() << "this system's datagram sockets cannot carry "
+  if (!records_carry(banner.size())) {
+    GTEST_SKIP() << "this system's record sockets cannot carry "
                  << banner.size() << " bytes at once";
   }
-  run_options options = writing_to(destination::datagrams);
+  run_options options = writing_to(destination::records);
   if (setting.buffering != nullptr) {
     options.environment =
         environment_after(std::string("TOVRENIK_INFO_TEST_STDOUT_BUFFERING=") +
