@@ -9,8 +9,7 @@
 # code.
 #
 # Run with cmake -P. OUTER_BUILD, GENERATOR, CONFIG and EMULATOR are as for
-# nested_build.cmake; TOOLCHAIN is the build's toolchain file, if any;
-# SOURCE_DIR holds the tool's sources, VERSION is the project's version, and
+# nested_build.cmake; SOURCE_DIR holds the tool's sources, VERSION is the project's version, and
 # WORK_DIR is a folder to work in. With REGRESSIONS, a file of cases written
 # with tovrenik_info_property_case(), those cases run; without it, random
 # ones, from the seed TOVRENIK_INFO_TEST_SEED (a fresh one if unset), as many
@@ -553,18 +552,20 @@ function(run_case index case)
     set(source "${dir}/parent")
   endif()
 
-  # Set once, on the first configure: the toolchain file wraps the build's
-  # own, and it, the project include and the provider are files that each
-  # step writes anew.
-  set(hooks "set(TOVRENIK_INFO_TEST_TOOLCHAIN [==[${TOOLCHAIN}]==] CACHE FILEPATH \"\")\n")
-  string(APPEND hooks
+  # Set once, after the build's own settings, on the first configure: the
+  # case's toolchain file and project include run the build's own first, and
+  # its provider comes after the build's; each step writes them anew.
+  string(CONCAT hooks
+    "set(TOVRENIK_INFO_TEST_TOOLCHAIN \"\${CMAKE_TOOLCHAIN_FILE}\" CACHE FILEPATH \"\")\n"
     "set(CMAKE_TOOLCHAIN_FILE [==[${dir}/toolchain.cmake]==] CACHE FILEPATH \"\" FORCE)\n")
   if(kind STREQUAL "alone")
     string(APPEND hooks
-      "set(CMAKE_PROJECT_INCLUDE [==[${dir}/project_include.cmake]==] CACHE FILEPATH \"\")\n")
+      "set(TOVRENIK_INFO_TEST_PROJECT_INCLUDE \"\${CMAKE_PROJECT_INCLUDE}\" CACHE FILEPATH \"\")\n"
+      "set(CMAKE_PROJECT_INCLUDE [==[${dir}/project_include.cmake]==] CACHE FILEPATH \"\" FORCE)\n")
     if(providers_exist)
       string(APPEND hooks
-        "set(CMAKE_PROJECT_TOP_LEVEL_INCLUDES [==[${dir}/provider.cmake]==] CACHE STRING \"\")\n")
+        "list(APPEND CMAKE_PROJECT_TOP_LEVEL_INCLUDES [==[${dir}/provider.cmake]==])\n"
+        "set(CMAKE_PROJECT_TOP_LEVEL_INCLUDES \"\${CMAKE_PROJECT_TOP_LEVEL_INCLUDES}\" CACHE STRING \"\" FORCE)\n")
     endif()
   endif()
   file(WRITE "${dir}/hooks.cmake" "${hooks}")
@@ -597,7 +598,7 @@ macro(run_step)
     "  include(\"\${TOVRENIK_INFO_TEST_TOOLCHAIN}\")\n"
     "endif()\n"
     "list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES TOVRENIK_INFO_TEST_TOOLCHAIN)\n")
-  set(include_code "")
+  set(include_code "if(TOVRENIK_INFO_TEST_PROJECT_INCLUDE)\n  include(\"\${TOVRENIK_INFO_TEST_PROJECT_INCLUDE}\")\nendif()\n")
   set(provider_code "")
   set(parent_code "")
   set(parent_after_code "")

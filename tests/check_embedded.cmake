@@ -3,8 +3,9 @@
 # BINARY_DIR like the build under test (see nested_build.cmake). Checks the
 # banner of the tool it built, run under EMULATOR if any; that including the
 # tool twice stops configure with a clear message; and that with the tool's
-# tests turned on, the including build's own ctest runs them. Run with
-# cmake -P; VERSION is the project's version.
+# tests turned on, the including build's own ctest runs them, with the
+# GoogleTest that the build under test found, as GTEST_FOUND_AS lists it
+# (VARIABLE=value each). Run with cmake -P; VERSION is the project's version.
 
 include("${CMAKE_CURRENT_LIST_DIR}/nested_build.cmake")
 set(embedding "${SOURCE_DIR}/tests/embedding")
@@ -35,6 +36,17 @@ configure_like_outer_build("${embedding}" "${BINARY_DIR}-with-tests" result log
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "configuring the including build with the tool's tests failed:\n${log}")
 endif()
+# It found the GoogleTest that the build under test found, however that was
+# found: its package, or its headers and libraries.
+foreach(found IN LISTS GTEST_FOUND_AS)
+  string(REGEX MATCH "^[^=]*" variable "${found}")
+  string(REGEX REPLACE "^[^=]*=" "" outer "${found}")
+  load_cache("${BINARY_DIR}-with-tests" READ_WITH_PREFIX nested_ ${variable})
+  if(NOT "${nested_${variable}}" STREQUAL "${outer}")
+    message(FATAL_ERROR "the including build found GoogleTest with ${variable} "
+      "\"${nested_${variable}}\", where the build under test has \"${outer}\"")
+  endif()
+endforeach()
 set(config_arguments "")
 if(NOT CONFIG STREQUAL "")
   set(config_arguments -C "${CONFIG}")

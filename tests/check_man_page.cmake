@@ -1,10 +1,10 @@
 # SPDX-License-Identifier: BSD-3-Clause
-# Renders a man page of the tool with GROFF and, when MANDOC names it, with
-# mandoc, the man formatter of the BSDs. Passes only if neither warns, if the
-# page's example shows the banner, and if its footer names the version where
-# that fits beside the date: both verbatim, but for bytes that are not UTF-8,
-# which are shown as \xhh. Run with cmake -P; with GROFF empty, the check is
-# skipped.
+# Renders a man page of the tool with each formatter that GROFF and MANDOC
+# name: groff, and mandoc, the formatter of the BSDs and macOS. Passes only if
+# neither warns, if the page's example shows the banner, and if its footer
+# names the version where that fits beside the date: both verbatim, but for
+# bytes that are not UTF-8, which are shown as \xhh. Run with cmake -P; with
+# GROFF and MANDOC both empty, the check is skipped.
 #
 # Either MAN_PAGE is the page, EXPECTED_BANNER a file holding the banner and
 # VERSION the version; or PRELOAD preloads build information, with which the
@@ -12,8 +12,9 @@
 # under test (see nested_build.cmake), and its page must show what its tool,
 # run under EMULATOR if any, prints.
 
-if(NOT GROFF)
-  message("SKIPPED: groff is not installed, so the man page cannot be rendered")
+if(NOT GROFF AND NOT MANDOC)
+  message("SKIPPED: neither groff nor mandoc is installed, so the man page "
+    "cannot be rendered")
   return()
 endif()
 include("${CMAKE_CURRENT_LIST_DIR}/../config/build_info.cmake")
@@ -103,13 +104,15 @@ function(check_rendered_page formatter page)
   endif()
 endfunction()
 
-execute_process(
-  COMMAND "${GROFF}" -k -man -ww -Tutf8 -P-cbou "${MAN_PAGE}"
-  RESULT_VARIABLE result OUTPUT_VARIABLE page ERROR_VARIABLE warnings)
-if(NOT result EQUAL 0 OR NOT warnings STREQUAL "")
-  message(FATAL_ERROR "groff rendered the man page with warnings:\n${warnings}")
+if(GROFF)
+  execute_process(
+    COMMAND "${GROFF}" -k -man -ww -Tutf8 -P-cbou "${MAN_PAGE}"
+    RESULT_VARIABLE result OUTPUT_VARIABLE page ERROR_VARIABLE warnings)
+  if(NOT result EQUAL 0 OR NOT warnings STREQUAL "")
+    message(FATAL_ERROR "groff rendered the man page with warnings:\n${warnings}")
+  endif()
+  check_rendered_page(groff "${page}")
 endif()
-check_rendered_page(groff "${page}")
 
 if(MANDOC)
   execute_process(COMMAND "${MANDOC}" -Tlint -Wwarning "${MAN_PAGE}"
