@@ -308,7 +308,7 @@ void record_end(int status, run_result& result) {
 // terminal end open until it has read, as on FreeBSD the last close of that
 // end throws away what nobody has read, so no end of file comes. Records how
 // the tool ended in <result>.
-std::string read_terminal(int fd, pid_t pid, run_result& result) {
+std::string read_terminal(pid_t pid, run_result& result, int fd) {
   constexpr int running_ms = 50;
   constexpr int quiet_ms = 200;
   constexpr std::size_t chunk = 4096;
@@ -433,7 +433,7 @@ run_result run(const std::string& program, std::vector<std::string> argv,
   }
 
   if (result.spawn_error == 0 && out.terminal) {
-    result.out = read_terminal(out.read_end, pid, result);
+    result.out = read_terminal(pid, result, out.read_end);
   } else if (result.spawn_error == 0) {
     wait_for_end(pid, result);
   }
