@@ -83,6 +83,19 @@ function(install_staged)
   set(log "${log}" PARENT_SCOPE)
 endfunction()
 
+# Stops the check unless <what>, installing with the arguments after it,
+# fails, installs nothing, and says that the tool was not built from the
+# build information configured last.
+function(expect_install_refused_until_built what)
+  install_staged(${ARGN})
+  fold_lines("${log}" folded)
+  file(GLOB_RECURSE installed "${destdir}/*")
+  if(result EQUAL 0 OR installed OR NOT folded MATCHES "was not built from the build information configured last")
+    message(FATAL_ERROR "${what} ended with status ${result} and installed "
+      "[${installed}]:\n${log}")
+  endif()
+endfunction()
+
 install_staged(${config_arguments})
 expect_refused("installing")
 file(GLOB_RECURSE installed "${destdir}/*")
@@ -98,13 +111,8 @@ execute_process(
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "configuring with a good value failed:\n${log}")
 endif()
-install_staged(${config_arguments})
-fold_lines("${log}" folded)
-file(GLOB_RECURSE installed "${destdir}/*")
-if(result EQUAL 0 OR installed OR NOT folded MATCHES "was not built from the build information configured last")
-  message(FATAL_ERROR "installing before building the new values ended with "
-    "status ${result} and installed [${installed}]:\n${log}")
-endif()
+expect_install_refused_until_built("installing before building the new values"
+  ${config_arguments})
 build_and_run_tool("${BINARY_DIR}" result banner)
 install_staged(${config_arguments})
 file(GLOB_RECURSE installed_tool "${destdir}/*/tovrenik-info")
@@ -132,10 +140,5 @@ if(NOT GENERATOR MATCHES "Multi-Config")
       build_like_outer_build("${BINARY_DIR}" result log)
     endif()
   endforeach()
-  install_staged()
-  fold_lines("${log}" folded)
-  if(result EQUAL 0 OR NOT folded MATCHES "was not built from the build information configured last")
-    message(FATAL_ERROR "installing a tool built as Debug from other values "
-      "ended with status ${result}:\n${log}")
-  endif()
+  expect_install_refused_until_built("installing a tool built as Debug from other values")
 endif()
