@@ -236,6 +236,12 @@ endfunction()
 # entry (model_has_<V>), its value, its type, and whether it holds a refused
 # value's placeholder, marked as such.
 
+# Sets <out> to the text that stands in the cache for a refused value of
+# <variable>.
+function(placeholder_of variable out)
+  set(${out} "<refused: give ${variable} a new value>" PARENT_SCOPE)
+endfunction()
+
 macro(model_reset)
   foreach(variable IN LISTS variables)
     set(model_has_${variable} FALSE)
@@ -257,13 +263,20 @@ macro(model_set_entry variable value type)
   set(model_marked_${variable} FALSE)
 endmacro()
 
+# Refuses the entry of <variable>: it holds the placeholder, marked as such.
+macro(model_refuse_entry variable)
+  list(APPEND model_refused ${variable})
+  placeholder_of(${variable} model_value_${variable})
+  set(model_marked_${variable} TRUE)
+endmacro()
+
 # Judges the entry of <variable>, as the check before project() (<stage>
 # check) and the gate do; appends it to model_refused if refused, and keeps
 # the placeholder. The check leaves a placeholder to the gate, as project()
 # may set a new value.
 macro(model_judge_entry variable stage)
   if(model_has_${variable})
-    set(model_placeholder "<refused: give ${variable} a new value>")
+    placeholder_of(${variable} model_placeholder)
     if(model_marked_${variable} AND model_value_${variable} STREQUAL model_placeholder)
       if(NOT "${stage}" STREQUAL "check")
         list(APPEND model_refused ${variable})
@@ -278,9 +291,7 @@ macro(model_judge_entry variable stage)
         set(model_bad TRUE)
       endif()
       if(model_bad)
-        list(APPEND model_refused ${variable})
-        set(model_value_${variable} "${model_placeholder}")
-        set(model_marked_${variable} TRUE)
+        model_refuse_entry(${variable})
       endif()
       set(model_type_${variable} STRING)
     endif()
@@ -355,7 +366,8 @@ function(random_value variable source out)
     return()
   elseif(shape LESS 12)
     # The text that stands in the cache for a refused value.
-    string(HEX "<refused: give ${variable} a new value>" placeholder)
+    placeholder_of(${variable} placeholder)
+    string(HEX "${placeholder}" placeholder)
     set(${out} "h${placeholder}" PARENT_SCOPE)
     return()
   endif()
@@ -797,9 +809,7 @@ macro(model_step)
       # help to tell it from one that code set after that judgement, which
       # CMake may have cut when saving it: it is refused.
       if(NOT recorded_has_${delivery_variable})
-        list(APPEND model_refused ${delivery_variable})
-        set(model_value_${delivery_variable} "<refused: give ${delivery_variable} a new value>")
-        set(model_marked_${delivery_variable} TRUE)
+        model_refuse_entry(${delivery_variable})
       endif()
     elseif(delivery_source STREQUAL "C")
       model_set_entry(${delivery_variable} delivery_value STRING)
