@@ -4,8 +4,9 @@
 # banner of the tool it built, run under EMULATOR if any; that including the
 # tool twice stops configure with a clear message; and that with the tool's
 # tests turned on, the including build's own ctest runs them, with the
-# GoogleTest that the build under test, whose cache is in OUTER_BINARY_DIR,
-# found. Run with cmake -P; VERSION is the project's version.
+# GoogleTest that the build under test found, as the script GTEST_FOUND
+# sets it in outer_<variable>. Run with cmake -P; VERSION is the project's
+# version.
 
 include("${CMAKE_CURRENT_LIST_DIR}/nested_build.cmake")
 set(embedding "${SOURCE_DIR}/tests/embedding")
@@ -39,7 +40,7 @@ endif()
 # It found the GoogleTest that the build under test found, however that was
 # found: its package, or its headers and libraries.
 set(gtest_variables GTest_DIR GTEST_INCLUDE_DIR GTEST_LIBRARY GTEST_MAIN_LIBRARY)
-load_cache("${OUTER_BINARY_DIR}" READ_WITH_PREFIX outer_ ${gtest_variables})
+include("${GTEST_FOUND}")
 load_cache("${BINARY_DIR}-with-tests" READ_WITH_PREFIX nested_ ${gtest_variables})
 foreach(variable IN LISTS gtest_variables)
   if(NOT "${nested_${variable}}" STREQUAL "${outer_${variable}}")
