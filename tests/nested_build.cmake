@@ -3,6 +3,14 @@
 # the build under test was configured: OUTER_BUILD preloads its settings,
 # GENERATOR and CONFIG name its generator and the configuration under test.
 
+# With MAKE set, the builds use Unix Makefiles and that make instead of the
+# generator of the build under test; a script checks that it exists.
+set(generator_arguments "")
+if(MAKE)
+  set(GENERATOR "Unix Makefiles")
+  set(generator_arguments "-DCMAKE_MAKE_PROGRAM=${MAKE}")
+endif()
+
 # Configures <source> in a fresh <binary> like the build under test, with the
 # further arguments given, and sets <out_result> to the exit status and
 # <out_log> to everything cmake printed.
@@ -10,7 +18,7 @@ function(configure_like_outer_build source binary out_result out_log)
   file(REMOVE_RECURSE "${binary}")
   execute_process(
     COMMAND "${CMAKE_COMMAND}" -S "${source}" -B "${binary}"
-      -G "${GENERATOR}" -C "${OUTER_BUILD}" ${ARGN}
+      -G "${GENERATOR}" -C "${OUTER_BUILD}" ${generator_arguments} ${ARGN}
     RESULT_VARIABLE result OUTPUT_VARIABLE log ERROR_VARIABLE log)
   set(${out_result} "${result}" PARENT_SCOPE)
   set(${out_log} "${log}" PARENT_SCOPE)
@@ -54,4 +62,36 @@ function(build_and_run_tool binary out_result out_banner)
     RESULT_VARIABLE result OUTPUT_VARIABLE banner)
   set(${out_result} "${result}" PARENT_SCOPE)
   set(${out_banner} "${banner}" PARENT_SCOPE)
+endfunction()
+
+# Sets <out> to the files under the folder <dir>, relative to it, sorted. The
+# folder's path is matched literally, whatever characters it holds.
+function(files_under dir out)
+  set(pattern "${dir}")
+  foreach(special IN ITEMS "[" "*" "?")
+    string(REPLACE "${special}" "[${special}]" pattern "${pattern}")
+  endforeach()
+  file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE "${dir}" "${pattern}/*")
+  list(SORT files)
+  set(${out} "${files}" PARENT_SCOPE)
+endfunction()
+
+# Installs <binary>, in the configuration under test, into a fresh staging
+# folder <destdir> as a packager does, with the further arguments given
+# (--component, say); sets <out_result> and <out_log> as above, and
+# <out_installed> to the files installed there.
+function(install_staged binary destdir out_result out_log out_installed)
+  set(config_arguments "")
+  if(NOT CONFIG STREQUAL "")
+    set(config_arguments --config "${CONFIG}")
+  endif()
+  file(REMOVE_RECURSE "${destdir}")
+  execute_process(
+    COMMAND "${CMAKE_COMMAND}" -E env "DESTDIR=${destdir}"
+      "${CMAKE_COMMAND}" --install "${binary}" ${config_arguments} ${ARGN}
+    RESULT_VARIABLE result OUTPUT_VARIABLE log ERROR_VARIABLE log)
+  files_under("${destdir}" installed)
+  set(${out_result} "${result}" PARENT_SCOPE)
+  set(${out_log} "${log}" PARENT_SCOPE)
+  set(${out_installed} "${installed}" PARENT_SCOPE)
 endfunction()
