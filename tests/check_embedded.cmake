@@ -1,12 +1,13 @@
 # SPDX-License-Identifier: BSD-3-Clause
 # Configures and builds tests/embedding of the tool's sources at SOURCE_DIR in
 # BINARY_DIR like the build under test (see nested_build.cmake). Checks the
-# banner of the tool it built, run under EMULATOR if any; that including the
-# tool twice stops configure with a clear message; and that with the tool's
-# tests turned on, the including build's own ctest runs them, with the
-# GoogleTest that the build under test found, as the script GTEST_FOUND
-# sets it in outer_<variable>. Run with cmake -P; VERSION is the project's
-# version.
+# banner of the tool it built, run under EMULATOR if any; what it installs,
+# whole, as the tool's component alone and with TOVRENIK_INFO_INSTALL off;
+# that including the tool twice stops configure with a clear message; and
+# that with the tool's tests turned on, the including build's own ctest runs
+# them, with the GoogleTest that the build under test found, as the script
+# GTEST_FOUND sets it in outer_<variable>. Run with cmake -P; VERSION is the
+# project's version.
 
 include("${CMAKE_CURRENT_LIST_DIR}/nested_build.cmake")
 set(embedding "${SOURCE_DIR}/tests/embedding")
@@ -20,6 +21,38 @@ set(expected "Tovrenik ${VERSION} ()\nBackends: mpi\nFeatures: embedded\n")
 if(NOT result EQUAL 0 OR NOT banner STREQUAL expected)
   message(FATAL_ERROR "the included tool printed (status ${result}):\n${banner}")
 endif()
+
+# Stops the check unless installing <binary> with the arguments after
+# <expected> succeeds and installs files of exactly the names in <expected>.
+function(expect_installed binary expected)
+  install_staged("${binary}" "${binary}-staged" result log installed ${ARGN})
+  set(names "")
+  foreach(file IN LISTS installed)
+    get_filename_component(name "${file}" NAME)
+    list(APPEND names "${name}")
+  endforeach()
+  list(SORT names)
+  list(SORT expected)
+  if(NOT result EQUAL 0 OR NOT names STREQUAL expected)
+    message(FATAL_ERROR "installing ${binary} with [${ARGN}] ended with status "
+      "${result} and installed [${installed}], not files named [${expected}]:\n${log}")
+  endif()
+endfunction()
+
+# Installed whole, the including build puts its own file beside the tool's;
+# the tool's component is the tool alone, for a packager.
+set(tool_files "LICENSE;tovrenik-info;tovrenik-info.1")
+expect_installed("${BINARY_DIR}" "embedding_build.txt;${tool_files}")
+expect_installed("${BINARY_DIR}" "${tool_files}" --component tovrenik_info)
+# An including build that installs the tool its own way, or not at all,
+# leaves out the tool's install rules: its own install runs, and succeeds
+# with the tool not even built.
+configure_like_outer_build("${embedding}" "${BINARY_DIR}-no-install" result log
+  -DTOVRENIK_INFO_INSTALL=OFF)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "configuring the including build without the tool's install failed:\n${log}")
+endif()
+expect_installed("${BINARY_DIR}-no-install" "embedding_build.txt")
 
 configure_like_outer_build("${embedding}" "${BINARY_DIR}-twice" result log
   -DEMBEDDING_INCLUDE_TWICE=ON)

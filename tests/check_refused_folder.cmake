@@ -10,16 +10,11 @@
 
 include("${CMAKE_CURRENT_LIST_DIR}/nested_build.cmake")
 
-set(generator_arguments "")
-if(MAKE)
-  if(NOT EXISTS "${MAKE}")
-    message("SKIPPED: make is not installed, so a Makefiles build cannot be tried")
-    return()
-  endif()
-  set(GENERATOR "Unix Makefiles")
-  set(generator_arguments "-DCMAKE_MAKE_PROGRAM=${MAKE}")
+if(MAKE AND NOT EXISTS "${MAKE}")
+  message("SKIPPED: make is not installed, so a Makefiles build cannot be tried")
+  return()
 endif()
-configure_like_outer_build("${SOURCE_DIR}" "${BINARY_DIR}" result log ${generator_arguments})
+configure_like_outer_build("${SOURCE_DIR}" "${BINARY_DIR}" result log)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "the first, good configure failed:\n${log}")
 endif()
@@ -70,35 +65,22 @@ if(MAKE)
   expect_nothing_made_from_earlier_values("make tovrenik-info/fast")
 endif()
 
-# Installs the folder into a fresh staging folder, destdir, with the
-# arguments given; sets result and log.
 set(destdir "${BINARY_DIR}-staged")
-function(install_staged)
-  file(REMOVE_RECURSE "${destdir}")
-  execute_process(
-    COMMAND "${CMAKE_COMMAND}" -E env "DESTDIR=${destdir}"
-      "${CMAKE_COMMAND}" --install "${BINARY_DIR}" ${ARGN}
-    RESULT_VARIABLE result OUTPUT_VARIABLE log ERROR_VARIABLE log)
-  set(result "${result}" PARENT_SCOPE)
-  set(log "${log}" PARENT_SCOPE)
-endfunction()
 
-# Stops the check unless <what>, installing with the arguments after it,
-# fails, installs nothing, and says that the tool was not built from the
-# build information configured last.
+# Stops the check unless <what>, installing, fails, installs nothing, and
+# says that the tool was not built from the build information configured
+# last.
 function(expect_install_refused_until_built what)
-  install_staged(${ARGN})
+  install_staged("${BINARY_DIR}" "${destdir}" result log installed)
   fold_lines("${log}" folded)
-  file(GLOB_RECURSE installed "${destdir}/*")
   if(result EQUAL 0 OR installed OR NOT folded MATCHES "was not built from the build information configured last")
     message(FATAL_ERROR "${what} ended with status ${result} and installed "
       "[${installed}]:\n${log}")
   endif()
 endfunction()
 
-install_staged(${config_arguments})
+install_staged("${BINARY_DIR}" "${destdir}" result log installed)
 expect_refused("installing")
-file(GLOB_RECURSE installed "${destdir}/*")
 if(installed)
   message(FATAL_ERROR "installing after the refusal installed ${installed}")
 endif()
@@ -111,14 +93,13 @@ execute_process(
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "configuring with a good value failed:\n${log}")
 endif()
-expect_install_refused_until_built("installing before building the new values"
-  ${config_arguments})
+expect_install_refused_until_built("installing before building the new values")
 build_and_run_tool("${BINARY_DIR}" result banner)
-install_staged(${config_arguments})
-file(GLOB_RECURSE installed_tool "${destdir}/*/tovrenik-info")
-if(NOT result EQUAL 0 OR NOT banner MATCHES "\nFeatures: checks\n" OR NOT installed_tool)
+install_staged("${BINARY_DIR}" "${destdir}" result log installed)
+if(NOT result EQUAL 0 OR NOT banner MATCHES "\nFeatures: checks\n"
+    OR NOT installed MATCHES "/bin/tovrenik-info(;|$)")
   message(FATAL_ERROR "after building the new values, installing ended with "
-    "status ${result}, the tool printed:\n${banner}\n${log}")
+    "status ${result}, installed [${installed}], the tool printed:\n${banner}\n${log}")
 endif()
 
 # A single-config folder keeps one tool, whatever the build type: building
