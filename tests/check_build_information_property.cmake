@@ -18,7 +18,8 @@
 #
 # A case is a kind, alone (the tool's own project) or included (a larger
 # build that includes it), and steps, each STEP or BREAK (a configure that
-# CMake stops in project(), given a build program that does not exist), with
+# CMake stops at the end of the tool's project(), as fixtures/stop_in_project.cmake
+# makes it), with
 # deliveries of values: a source, a variable and a value. Values are written
 # as pieces joined by dots, each h<hex bytes> or h<hex bytes>*<repeats>, or x
 # for nothing. The sources:
@@ -584,7 +585,6 @@ function(run_case index case)
 
   model_reset()
   set(step 0)
-  set(good_make_program "")
   set(generated FALSE)  # a configure has written build files
   list(APPEND items STEP)  # ends the last step
   set(deliveries "")
@@ -727,18 +727,13 @@ macro(run_step)
     list(APPEND command -C "${dir}/values.cmake")
   endif()
   if(word STREQUAL "BREAK")
-    list(APPEND command -DCMAKE_MAKE_PROGRAM=/nonexistent)
-  elseif(NOT good_make_program STREQUAL "")
-    list(APPEND command "-DCMAKE_MAKE_PROGRAM=${good_make_program}")
+    list(APPEND command
+      "-DCMAKE_PROJECT_tovrenik_info_INCLUDE=${CMAKE_CURRENT_LIST_DIR}/fixtures/stop_in_project.cmake")
   endif()
   execute_process(COMMAND ${command} "${argument_1}" "${argument_2}" "${argument_3}"
       "${argument_4}" "${argument_5}" "${argument_6}" "${argument_7}" "${argument_8}"
     RESULT_VARIABLE result OUTPUT_VARIABLE log ERROR_VARIABLE log)
   file(REMOVE "${source}/CMakeUserPresets.json")
-  if(good_make_program STREQUAL "")
-    load_cache("${binary}" READ_WITH_PREFIX good_ CMAKE_MAKE_PROGRAM)
-    set(good_make_program "${good_CMAKE_MAKE_PROGRAM}")
-  endif()
 
   # Judged against what CMake and the tool did.
   model_step()
@@ -925,24 +920,20 @@ macro(expect_named_as_refused what)
   endif()
 endmacro()
 
-# Sets result and log to what installing <binary> into <destdir> did.
-macro(install_into destdir)
-  file(REMOVE_RECURSE "${destdir}")
-  execute_process(
-    COMMAND "${CMAKE_COMMAND}" -E env "DESTDIR=${destdir}"
-      "${CMAKE_COMMAND}" --install "${binary}" --config "${CONFIG}"
-    RESULT_VARIABLE result OUTPUT_VARIABLE log ERROR_VARIABLE log)
-endmacro()
-
 # Stops the case unless, after <what>, the folder holds no tool or man page,
-# and installing fails and installs nothing.
+# and installing fails and installs nothing. The search sees the cache in the
+# folder, so it would see a tool there.
 macro(expect_nothing_made_or_installed what)
-  file(GLOB_RECURSE made "${binary}/*tovrenik-info" "${binary}/*tovrenik-info.1")
+  files_under("${binary}" made)
+  if(NOT "CMakeCache.txt" IN_LIST made)
+    case_failed("${case}" ${step} "after ${what}, the search of the folder "
+      "did not see its CMakeCache.txt: [${made}]" "")
+  endif()
+  list(FILTER made INCLUDE REGEX "(^|/)tovrenik-info(\\.1)?$")
   if(made)
     case_failed("${case}" ${step} "after ${what}, the folder holds [${made}]" "")
   endif()
-  install_into("${dir}/staged")
-  file(GLOB_RECURSE installed "${dir}/staged/*")
+  install_staged("${binary}" "${dir}/staged" result log installed)
   if(result EQUAL 0 OR installed)
     case_failed("${case}" ${step} "after ${what}, installing ended with "
       "status ${result} and installed [${installed}]" "${log}")
@@ -955,19 +946,19 @@ macro(expect_banner_built_and_installed what)
   if(NOT result EQUAL 0)
     case_failed("${case}" ${step} "${what} failed" "${log}")
   endif()
-  install_into("${dir}/staged")
+  install_staged("${binary}" "${dir}/staged" result log installed)
   if(NOT result EQUAL 0)
     case_failed("${case}" ${step} "installing after ${what} failed" "${log}")
   endif()
-  file(GLOB_RECURSE built "${binary}/*tovrenik-info")
-  file(GLOB_RECURSE installed "${dir}/staged/*/tovrenik-info")
+  files_named("${binary}" "tovrenik-info" built)
+  list(FILTER installed INCLUDE REGEX "/bin/tovrenik-info$")
   list(LENGTH built built_count)
   list(LENGTH installed installed_count)
   if(NOT built_count EQUAL 1 OR NOT installed_count EQUAL 1)
     case_failed("${case}" ${step} "expected one tool built and one installed, "
       "found [${built}] and [${installed}]" "")
   endif()
-  foreach(program IN LISTS built installed)
+  foreach(program IN ITEMS "${binary}/${built}" "${dir}/staged/${installed}")
     execute_process(COMMAND ${EMULATOR} "${program}"
       RESULT_VARIABLE result OUTPUT_FILE "${dir}/banner" ERROR_VARIABLE log)
     file(READ "${dir}/banner" banner)

@@ -33,11 +33,19 @@ endfunction()
 
 # Stops the check if a tool or man page is left in the folder.
 function(expect_nothing_made_from_earlier_values after)
-  file(GLOB_RECURSE made "${BINARY_DIR}/*tovrenik-info" "${BINARY_DIR}/*tovrenik-info.1")
+  files_named("${BINARY_DIR}" "tovrenik-info(\\.1)?" made)
   if(made)
-    message(FATAL_ERROR "after ${after}, the folder still holds ${made}")
+    message(FATAL_ERROR "after ${after}, the folder still holds [${made}]")
   endif()
 endfunction()
+
+# The search above sees the tool and the man page that the good build made.
+files_named("${BINARY_DIR}" "tovrenik-info(\\.1)?" made)
+list(LENGTH made made_count)
+if(NOT made_count EQUAL 2)
+  message(FATAL_ERROR "after the good build, the search for a tool and a man "
+    "page found [${made}]")
+endif()
 
 execute_process(
   COMMAND "${CMAKE_COMMAND}" -S "${SOURCE_DIR}" -B "${BINARY_DIR}"

@@ -1,11 +1,12 @@
 # SPDX-License-Identifier: BSD-3-Clause
 # In BINARY_DIR, configures and builds the project at SOURCE_DIR like the build
 # under test (see nested_build.cmake), then configures it with the bad values
-# that PRELOAD gives, adding the arguments BREAK. Passes only if every
+# that PRELOAD gives, stopping it in the tool's project() with
+# STOP_IN_PROJECT. Passes only if every
 # variable that the list CORRECTIONS (VARIABLE=value each) names is refused,
 # if configuring and building there again are refused too, naming each of
 # them with the reason it was first refused for, and, when SHOWN is given,
-# showing the refused value as SHOWN. With LATE, BREAK stops CMake before the
+# showing the refused value as SHOWN. With LATE, the stop comes before the
 # tool can see the bad values, and the first configure after names them.
 # Each correction in turn must leave the others refused; after the last, the
 # tool built there, run under EMULATOR if any, must print EXPECTED_LINE as one
@@ -21,8 +22,6 @@ build_and_run_tool("${BINARY_DIR}" result banner)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "the first, good build's tool failed (status ${result})")
 endif()
-# What BREAK may spoil is given back on every later configure.
-load_cache("${BINARY_DIR}" READ_WITH_PREFIX good_ CMAKE_MAKE_PROGRAM)
 
 # Configures BINARY_DIR again with the arguments given; sets result, the log
 # and the folded log.
@@ -51,13 +50,16 @@ foreach(correction IN LISTS CORRECTIONS)
   list(APPEND variables "${variable}")
 endforeach()
 
-set(make_program "-DCMAKE_MAKE_PROGRAM=${good_CMAKE_MAKE_PROGRAM}")
-configure_again(-C "${PRELOAD}" ${BREAK})
+set(stop "")
+if(STOP_IN_PROJECT)
+  set(stop "-DCMAKE_PROJECT_tovrenik_info_INCLUDE=${CMAKE_CURRENT_LIST_DIR}/fixtures/stop_in_project.cmake")
+endif()
+configure_again(-C "${PRELOAD}" ${stop})
 if(LATE)
   if(result EQUAL 0)
-    message(FATAL_ERROR "the broken configure succeeded:\n${folded}")
+    message(FATAL_ERROR "the stopped configure succeeded:\n${folded}")
   endif()
-  configure_again("${make_program}")
+  configure_again()
 endif()
 foreach(variable IN LISTS variables)
   expect_refused("the bad configure" "${variable} ")
@@ -65,7 +67,7 @@ foreach(variable IN LISTS variables)
   fold_lines("${reason}" reason_of_${variable})
 endforeach()
 
-configure_again("${make_program}")
+configure_again()
 foreach(variable IN LISTS variables)
   expect_refused("configuring again"
     "${variable} was refused when this build folder was last configured:${reason_of_${variable}}")
@@ -84,7 +86,7 @@ endforeach()
 while(variables)
   list(POP_FRONT CORRECTIONS correction)
   list(POP_FRONT variables corrected)
-  configure_again("${make_program}" "-D${correction}")
+  configure_again("-D${correction}")
   foreach(variable IN LISTS variables)
     expect_refused("configuring with only ${corrected} corrected"
       "${variable} was refused when this build folder was last configured")

@@ -53,12 +53,12 @@ function(build_and_run_tool binary out_result out_banner)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "building ${binary} failed:\n${log}")
   endif()
-  file(GLOB_RECURSE tool "${binary}/*tovrenik-info")
+  files_named("${binary}" "tovrenik-info" tool)
   list(LENGTH tool tools)
   if(NOT tools EQUAL 1)
-    message(FATAL_ERROR "expected one tovrenik-info in ${binary}, found: ${tool}")
+    message(FATAL_ERROR "expected one tovrenik-info in ${binary}, found: [${tool}]")
   endif()
-  execute_process(COMMAND ${EMULATOR} "${tool}"
+  execute_process(COMMAND ${EMULATOR} "${binary}/${tool}"
     RESULT_VARIABLE result OUTPUT_VARIABLE banner)
   set(${out_result} "${result}" PARENT_SCOPE)
   set(${out_banner} "${banner}" PARENT_SCOPE)
@@ -73,6 +73,15 @@ function(files_under dir out)
   endforeach()
   file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE "${dir}" "${pattern}/*")
   list(SORT files)
+  set(${out} "${files}" PARENT_SCOPE)
+endfunction()
+
+# Sets <out> to the files under the folder <dir>, relative to it, sorted,
+# whose name, the part after the last slash, matches the regular expression
+# <name>.
+function(files_named dir name out)
+  files_under("${dir}" files)
+  list(FILTER files INCLUDE REGEX "(^|/)${name}$")
   set(${out} "${files}" PARENT_SCOPE)
 endfunction()
 
