@@ -1,16 +1,19 @@
 # SPDX-License-Identifier: BSD-3-Clause
 # Renders a man page of the tool with each formatter that GROFF and MANDOC
-# name: groff, and mandoc, the formatter of the BSDs and macOS. Passes only if
-# neither warns, if the page's example shows the banner, and if its footer
-# names the version where that fits beside the date: both verbatim, but for
-# bytes that are not UTF-8, which are shown as \xhh. Run with cmake -P; with
-# GROFF and MANDOC both empty, the check is skipped.
+# name: groff, as it is and told the page's encoding (-k), and mandoc, the
+# formatter of the BSDs and macOS; each reads the page on its standard input,
+# so that the page's path plays no part. Passes only if none warns, if the
+# page's example shows the banner, and if its footer names the version where
+# that fits beside the date, in 24 columns as a terminal shows them: both
+# verbatim, but for bytes that are not UTF-8, which are shown as \xhh. Run
+# with cmake -P; with GROFF and MANDOC both empty, the check is skipped.
 #
 # Either MAN_PAGE is the page, EXPECTED_BANNER a file holding the banner and
 # VERSION the version; or PRELOAD preloads build information, with which the
 # project at SOURCE_DIR is configured and built in BINARY_DIR like the build
 # under test (see nested_build.cmake), and its page must show what its tool,
-# run under EMULATOR if any, prints.
+# run under EMULATOR if any, prints. FOOTER, if given, says what the footer
+# names: "version", or "product" alone.
 
 if(NOT GROFF AND NOT MANDOC)
   message("SKIPPED: neither groff nor mandoc is installed, so the man page "
@@ -18,6 +21,7 @@ if(NOT GROFF AND NOT MANDOC)
   return()
 endif()
 include("${CMAKE_CURRENT_LIST_DIR}/../config/build_info.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../doc/man_page_text.cmake")
 
 if(PRELOAD)
   include("${CMAKE_CURRENT_LIST_DIR}/nested_build.cmake")
@@ -39,7 +43,13 @@ endif()
 
 _tovrenik_info_show_bytes_not_utf8("${banner}" banner)
 _tovrenik_info_show_bytes_not_utf8("${VERSION}" version)
-string(LENGTH "${version}" version_length)
+if(NOT FOOTER)
+  _tovrenik_info_columns("${version}" version_columns)
+  set(FOOTER version)
+  if(version_columns GREATER 24)
+    set(FOOTER product)
+  endif()
+endif()
 
 # Checks the page as <formatter> rendered it into <page>. Its example shows
 # each line of the banner whole, or one longer than groff can set as its
@@ -90,7 +100,7 @@ function(check_rendered_page formatter page)
   endforeach()
   string(FIND "${page}" "\n" last_line_at REVERSE)
   string(SUBSTRING "${page}" ${last_line_at} -1 footer)
-  if(version_length GREATER 24)
+  if(FOOTER STREQUAL "product")
     string(REGEX MATCH "^\nTovrenik +[0-9]" named "${footer}")
   else()
     string(FIND "${footer}" "\nTovrenik ${version} " named)
@@ -104,23 +114,31 @@ function(check_rendered_page formatter page)
   endif()
 endfunction()
 
-if(GROFF)
-  execute_process(
-    COMMAND "${GROFF}" -k -man -ww -Tutf8 -P-cbou "${MAN_PAGE}"
-    RESULT_VARIABLE result OUTPUT_VARIABLE page ERROR_VARIABLE warnings)
-  if(NOT result EQUAL 0 OR NOT warnings STREQUAL "")
-    message(FATAL_ERROR "groff rendered the man page with warnings:\n${warnings}")
+# groff as it is, which reads the page as Latin-1, and told the encoding.
+foreach(options IN ITEMS "-man" "-k;-man")
+  if(NOT GROFF)
+    break()
   endif()
-  check_rendered_page(groff "${page}")
-endif()
+  execute_process(
+    COMMAND "${GROFF}" ${options} -ww -Tutf8 -P-cbou
+    INPUT_FILE "${MAN_PAGE}"
+    RESULT_VARIABLE result OUTPUT_VARIABLE page ERROR_VARIABLE warnings)
+  list(JOIN options " " options)
+  if(NOT result EQUAL 0 OR NOT warnings STREQUAL "")
+    message(FATAL_ERROR "groff ${options} rendered the man page with warnings:\n${warnings}")
+  endif()
+  check_rendered_page("groff ${options}" "${page}")
+endforeach()
 
 if(MANDOC)
-  execute_process(COMMAND "${MANDOC}" -Tlint -Wwarning "${MAN_PAGE}"
+  execute_process(COMMAND "${MANDOC}" -Tlint -Wwarning
+    INPUT_FILE "${MAN_PAGE}"
     RESULT_VARIABLE result OUTPUT_VARIABLE lint ERROR_VARIABLE lint)
   if(NOT result EQUAL 0 OR NOT lint STREQUAL "")
     message(FATAL_ERROR "mandoc finds fault with the man page:\n${lint}")
   endif()
-  execute_process(COMMAND "${MANDOC}" -Tutf8 "${MAN_PAGE}"
+  execute_process(COMMAND "${MANDOC}" -Tutf8
+    INPUT_FILE "${MAN_PAGE}"
     RESULT_VARIABLE result OUTPUT_VARIABLE page ERROR_VARIABLE errors)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "mandoc cannot render the man page:\n${errors}")
