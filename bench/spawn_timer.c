@@ -30,11 +30,19 @@ int main(int argc, char** argv) {
     fputs("usage: spawn_timer RUNS PROGRAM...\n", stderr);
     return 2;
   }
-  const int runs = atoi(argv[1]);
+  char* end = NULL;
+  const long runs_given = strtol(argv[1], &end, 10);
+  if (end == argv[1] || *end != '\0' || runs_given < 1 ||
+      runs_given > 9999999) {
+    fputs("spawn_timer: RUNS must be a whole number from 1 to 9999999\n",
+          stderr);
+    return 2;
+  }
+  const int runs = (int)runs_given;
   const int programs = argc - 2;
   double* times = malloc(sizeof *times * (size_t)runs * (size_t)programs);
-  if (runs < 1 || times == NULL) {
-    fputs("spawn_timer: RUNS must be a positive number\n", stderr);
+  if (times == NULL) {
+    fputs("spawn_timer: not enough memory for the times\n", stderr);
     return 2;
   }
   posix_spawn_file_actions_t actions;

@@ -44,6 +44,21 @@ endfunction()
 set(tool_files "LICENSE;tovrenik-info;tovrenik-info.1")
 expect_installed("${BINARY_DIR}" "embedding_build.txt;${tool_files}")
 expect_installed("${BINARY_DIR}" "${tool_files}" --component tovrenik_info)
+# Once new values are configured and not yet built, the tool's component
+# stops, but the including build's own component still installs.
+execute_process(
+  COMMAND "${CMAKE_COMMAND}" -S "${embedding}" -B "${BINARY_DIR}" -DEMBEDDING_FEATURES=rebuilt
+  RESULT_VARIABLE result OUTPUT_VARIABLE log ERROR_VARIABLE log)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "configuring the including build with new values failed:\n${log}")
+endif()
+expect_installed("${BINARY_DIR}" "embedding_build.txt" --component embedding_build)
+install_staged("${BINARY_DIR}" "${BINARY_DIR}-staged" result log installed
+  --component tovrenik_info)
+if(result EQUAL 0 OR installed)
+  message(FATAL_ERROR "the tool's component, not built from the new values, "
+    "ended with status ${result} and installed [${installed}]:\n${log}")
+endif()
 # An including build that installs the tool its own way, or not at all,
 # leaves out the tool's install rules: its own install runs, and succeeds
 # with the tool not even built.
