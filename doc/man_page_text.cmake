@@ -2,7 +2,7 @@
 # How the man page writes text: ASCII only, each character beyond it as
 # roff's \[uXXXX], which groff and mandoc render alike whether or not they
 # are told the page's encoding, and how many columns a terminal gives it.
-# Needs config/build_info.cmake.
+# Needs config/rules.cmake.
 
 # Sets <out> to the characters beyond ASCII in <text>, each once. <text> must
 # be ASCII and well-formed UTF-8 only, as _tovrenik_info_show_bytes_not_utf8

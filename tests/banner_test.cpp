@@ -850,7 +850,7 @@ INSTANTIATE_TEST_SUITE_P(
         configured_banner{"latin1_and_utf8_beyond_c1",
                           "Tovrenik 1.4.2 (d\xe9\xe0)\n"
                           "Backends: mpi\n"
-                          "Features: \xe2\x82\xac \xc3\x9b\xe2\x80\x9b \xa0\n"},
+                          "Features: \xe2\x82\xac \xc3\x9b\xe2\x80\x9b \xe9\n"},
         configured_banner{"characters_to_escape",
                           "Tovrenik 1.4.2 (\"rc1\" C:\\new\\\?\?= \xc3\xa9)\n"
                           "Backends: mpi\n"

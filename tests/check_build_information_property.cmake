@@ -17,12 +17,17 @@
 # printed in the form REGRESSIONS takes.
 #
 # A case is a kind, alone (the tool's own project) or included (a larger
-# build that includes it), and steps, each STEP or BREAK (a configure that
-# CMake stops at the end of the tool's project(), as fixtures/stop_in_project.cmake
-# makes it), with
-# deliveries of values: a source, a variable and a value. Values are written
-# as pieces joined by dots, each h<hex bytes> or h<hex bytes>*<repeats>, or x
-# for nothing. The sources:
+# build that includes it), and steps, each with deliveries of values: a
+# source, a variable and a value. The steps:
+#   STEP    a configure
+#   BREAK   a configure that CMake stops at the end of the tool's project(),
+#           as fixtures/stop_in_project.cmake makes it
+#   FAIL_C  a configure whose last -C script fails (refused/failing_preload.cmake),
+#           so that CMake stops before the project's code runs
+#   ADVICE  a configure that does what the refusals of the step before
+#           advise, as their messages say when it runs: it must end them
+# Values are written as pieces joined by dots, each h<hex bytes> or
+# h<hex bytes>*<repeats>, or x for nothing. The sources:
 #   D, D_STRING, D_STATIC, D_BOOL, D_INTERNAL, D_PATH  -D, untyped or typed
 #   C             a -C script's set(... CACHE STRING "" FORCE)
 #   PRESET        a preset's cacheVariables
@@ -34,9 +39,10 @@
 #                 provider (CMAKE_PROJECT_TOP_LEVEL_INCLUDES), or the
 #                 including build before it includes the tool; with _CACHE,
 #                 set(... CACHE STRING ""), with _FORCE, the same with FORCE.
-#   PARENT_AFTER_FORCE
-#                 set(... CACHE STRING "" FORCE) by the including build
-#                 after it includes the tool.
+#   PARENT_AFTER_FORCE, PARENT_AFTER_UNSET
+#                 set(... CACHE STRING "" FORCE), or unset(... CACHE), by
+#                 the including build after it includes the tool; it then
+#                 writes build information of its own, as the tests do.
 # The toolchain file, project include, provider and including build set only
 # what their step delivers, so a step that keeps their values repeats them.
 
@@ -89,7 +95,8 @@ function(decode_value token out)
 endfunction()
 
 # Sets <out> to CMake code that sets <variable> to the value <token>: as a
-# normal variable, or with <how> CACHE or FORCE, in the cache.
+# normal variable, or with <how> CACHE or FORCE, in the cache; with UNSET,
+# that removes it from the cache.
 function(value_code variable token how out)
   set(code "set(tovrenik_info_test_value \"\")\n")
   if(NOT token STREQUAL "x")
@@ -110,6 +117,9 @@ function(value_code variable token how out)
     set(cache " CACHE STRING \"\" FORCE")
   endif()
   string(APPEND code "set(${variable} \"\${tovrenik_info_test_value}\"${cache})\n")
+  if(how STREQUAL "UNSET")
+    set(code "unset(${variable} CACHE)\n")
+  endif()
   set(${out} "${code}" PARENT_SCOPE)
 endfunction()
 
@@ -209,7 +219,10 @@ function(breaks_a_rule variable value out)
       math(EXPR entries "${entries} + 1")
       spaced_hex("${entry}" entry_hex)
       string(LENGTH "${entry}" entry_length)
-      if(entry STREQUAL "" OR entry_hex MATCHES "${spaces}" OR entry_length GREATER longest)
+      # A byte 0xA0 outside UTF-8 is a no-break space to readers of Latin-1.
+      string(REGEX REPLACE "${utf8}" " u" entry_outside_utf8 "${entry_hex}")
+      if(entry STREQUAL "" OR entry_hex MATCHES "${spaces}" OR entry_length GREATER longest
+          OR entry_outside_utf8 MATCHES " a0")
         set(bad TRUE)
       endif()
     endforeach()
@@ -249,9 +262,68 @@ macro(model_reset)
     set(model_value_${variable} "")
     set(model_type_${variable} "")
     set(model_marked_${variable} FALSE)
-    set(recorded_has_${variable} FALSE)
+    set(model_saved_has_${variable} FALSE)
+    set(model_saved_written_${variable} "")
+    set(model_saved_cut_${variable} FALSE)
   endforeach()
 endmacro()
+
+# Sets <out> to the text after the = that CMake writes into CMakeCache.txt for
+# <value>: the value cut at its first line feed, in single quotes where it
+# then ends in a blank or a tab.
+function(as_cmake_writes_a_line value out)
+  string(FIND "${value}" "\n" line_feed)
+  if(NOT line_feed EQUAL -1)
+    string(SUBSTRING "${value}" 0 ${line_feed} value)
+  endif()
+  if(value MATCHES "[ \t]$")
+    set(value "'${value}'")
+  endif()
+  set(${out} "${value}" PARENT_SCOPE)
+endfunction()
+
+# Sets <out> to TRUE if CMake, reading back the entry whose line holds
+# <written> after its =, gets another value than the one it wrote so: text
+# CMake would write, but not for the value it reads back.
+function(read_back_differs written out)
+  set(differs FALSE)
+  if(NOT written MATCHES "[ \t]$")
+    as_cmake_reads_a_line("${written}" value)
+    as_cmake_writes_a_line("${value}" rewritten)
+    if(NOT rewritten STREQUAL written)
+      set(differs TRUE)
+    endif()
+  endif()
+  set(${out} ${differs} PARENT_SCOPE)
+endfunction()
+
+# The cache as CMake saves it when a configure ends, however it ends, and
+# loads it on the next: each value as it reads back what it wrote.
+macro(model_save_cache)
+  foreach(variable IN LISTS variables)
+    set(model_saved_has_${variable} ${model_has_${variable}})
+    if(model_has_${variable})
+      as_cmake_writes_a_line("${model_value_${variable}}" model_saved_written_${variable})
+      set(model_saved_cut_${variable} FALSE)
+      string(FIND "${model_value_${variable}}" "\n" model_line_feed)
+      if(NOT model_line_feed EQUAL -1)
+        set(model_saved_cut_${variable} TRUE)
+      endif()
+      as_cmake_reads_a_line("${model_saved_written_${variable}}" model_value_${variable})
+    endif()
+  endforeach()
+endmacro()
+
+# Sets <out> to the value of <variable> where nothing sets it.
+function(default_of variable out)
+  set(default "")
+  if(variable STREQUAL "TOVRENIK_VERSION")
+    set(default "${VERSION}")
+  elseif(variable STREQUAL "TOVRENIK_BACKENDS")
+    set(default "mpi")
+  endif()
+  set(${out} "${default}" PARENT_SCOPE)
+endfunction()
 
 # Sets the entry of <variable> to the value that the variable named <value>
 # holds, of <type>, as a -D, a FORCE or a new entry does: a refusal's mark
@@ -265,8 +337,11 @@ macro(model_set_entry variable value type)
 endmacro()
 
 # Refuses the entry of <variable>: it holds the placeholder, marked as such.
+# model_refusals lists the refusal with its kind, model_refusal_kind: entry,
+# or late for the judgement at the end.
 macro(model_refuse_entry variable)
   list(APPEND model_refused ${variable})
+  list(APPEND model_refusals "${variable}|${model_refusal_kind}")
   placeholder_of(${variable} model_value_${variable})
   set(model_marked_${variable} TRUE)
 endmacro()
@@ -281,6 +356,7 @@ macro(model_judge_entry variable stage)
     if(model_marked_${variable} AND model_value_${variable} STREQUAL model_placeholder)
       if(NOT "${stage}" STREQUAL "check")
         list(APPEND model_refused ${variable})
+        list(APPEND model_refusals "${variable}|${model_refusal_kind}")
       endif()
     else()
       breaks_a_rule(${variable} "${model_value_${variable}}" model_bad)
@@ -351,7 +427,8 @@ function(random_piece clean out)
     random_item(piece 61 62 63 6d 70 69 78 7a 30 31 34 32 2e 2d 2b 5f 41 5a)
   elseif(kind LESS 80)
     random_item(piece 3b 5c3b 5b 5d 5c 22 27 24 40 23 3f 3f3f3d 3f3f2f
-      247b787d 40786040 243c313a783e 5b5b 5d5d 3d)
+      247b787d 40786040 243c313a783e 5b5b 5d5d 3d
+      236572726f72)  # the #error that a refused header holds
   else()
     random_item(piece c3a9 e282ac e697a5 f09f9880 e2809b c39b  # UTF-8
       ff fe e9 a0 c3 e0 f5)                                  # Latin-1, stray
@@ -432,8 +509,15 @@ function(random_case out)
   foreach(step RANGE 0 ${steps})
     random(100 what)
     set(word STEP)
-    if(step GREATER 0 AND what LESS 12 AND kind STREQUAL "alone")
+    if(step GREATER 0 AND what LESS 10 AND kind STREQUAL "alone")
       set(word BREAK)
+    elseif(step GREATER 0 AND what LESS 18)
+      set(word FAIL_C)
+    elseif(step GREATER 0 AND what LESS 30)
+      # Worked out when it runs, from the messages of the step before.
+      list(APPEND case ADVICE)
+      set(earlier "")
+      continue()
     endif()
     # Code: kept, changed or dropped; none runs in a step that CMake stops.
     random(100 change)
@@ -447,10 +531,13 @@ function(random_case out)
         if(NOT variable IN_LIST given)
           random_item(source ${code_sources})
           random_item(how "" "" _CACHE _FORCE)
+          set(token x)
           if(source STREQUAL "PARENT_AFTER")
-            set(how _FORCE)
+            random_item(how _FORCE _FORCE _UNSET)
           endif()
-          random_value(${variable} ${source} token)
+          if(NOT how STREQUAL "_UNSET")
+            random_value(${variable} ${source} token)
+          endif()
           list(APPEND code ${source}${how} ${variable} ${token})
           list(APPEND given ${variable})
         endif()
@@ -515,7 +602,7 @@ function(case_as_code case out)
   set(code "tovrenik_info_property_case(${kind}")
   set(line "")
   foreach(item IN LISTS items)
-    if(item MATCHES "^(STEP|BREAK)$")
+    if(item MATCHES "^(STEP|BREAK|FAIL_C|ADVICE)$")
       string(APPEND code "${line}")
       set(line "\n  ${item}")
     else()
@@ -547,6 +634,97 @@ function(shown_hex value out)
     string(APPEND hex "...")
   endif()
   set(${out} "${hex}" PARENT_SCOPE)
+endfunction()
+
+# Sets <out> to the deliveries of a step that does what the messages in <log>
+# advise for each variable in <refused>: -D a new value, -U, correcting the
+# code that sets it, or nothing but configuring again. The code of the step
+# before, <before>, is kept, but for the values it corrects. The new value,
+# "advised", is good for every variable.
+function(advised_deliveries log refused before out)
+  set(good h61647669736564)
+  fold_lines("${log}" folded)
+  set(corrected "")
+  set(cache "")
+  foreach(variable IN LISTS refused)
+    set(forced FALSE)
+    set(forced_source FALSE)
+    foreach(item IN LISTS before)
+      if(item MATCHES "_FORCE$")
+        set(forced_source TRUE)
+      elseif(item STREQUAL variable AND forced_source)
+        set(forced TRUE)
+      else()
+        set(forced_source FALSE)
+      endif()
+    endforeach()
+    # Each message that names it, as a value in the cache and as a normal
+    # variable may both be refused.
+    set(rest "${folded}")
+    set(messages 0)
+    set(give FALSE)
+    set(remove FALSE)
+    while(TRUE)
+      string(FIND "${rest}" "(message): ${variable} " at)
+      if(at EQUAL -1)
+        break()
+      endif()
+      math(EXPR messages "${messages} + 1")
+      string(SUBSTRING "${rest}" ${at} -1 advice)
+      string(FIND "${advice}" " Call Stack " end)
+      string(SUBSTRING "${advice}" ${end} -1 rest)
+      string(SUBSTRING "${advice}" 0 ${end} advice)
+      string(FIND "${advice}" "Configure again" again)
+      if(advice MATCHES "after tovrenik-info wrote its build information" AND NOT again EQUAL -1)
+        # Taken as it stands by the next configure.
+      elseif(advice MATCHES "give the corrected value before tovrenik-info writes")
+        list(APPEND corrected ${variable})
+        set(give TRUE)
+      elseif(advice MATCHES "during this configure, by a toolchain file")
+        list(APPEND corrected ${variable})
+        set(remove TRUE)
+      elseif(advice MATCHES "is set as a normal variable")
+        list(APPEND corrected ${variable})
+      elseif(advice MATCHES "Give it anew, such as -D${variable}=")
+        set(give TRUE)
+      elseif(advice MATCHES "comes from the CMake cache of this build folder")
+        # A -D, unless code FORCEs the value, which no -D overrides.
+        if(forced)
+          list(APPEND corrected ${variable})
+        else()
+          set(give TRUE)
+        endif()
+      else()
+        case_failed("${case}" ${step} "the advice for ${variable} is none that the test knows: ${advice}" "${log}")
+      endif()
+    endwhile()
+    if(messages EQUAL 0)
+      case_failed("${case}" ${step} "no message names the refused ${variable}" "${log}")
+    endif()
+    if(remove)
+      list(APPEND cache U ${variable} x)
+    elseif(give)
+      list(APPEND cache D ${variable} ${good})
+    endif()
+  endforeach()
+  set(code "")
+  list(LENGTH before count)
+  set(at 0)
+  while(at LESS count)
+    list(GET before ${at} source)
+    math(EXPR variable_at "${at} + 1")
+    math(EXPR token_at "${at} + 2")
+    list(GET before ${variable_at} variable)
+    list(GET before ${token_at} token)
+    math(EXPR at "${at} + 3")
+    if(source MATCHES "^(TOOLCHAIN|INCLUDE|PROVIDER|PARENT_AFTER|PARENT)(_CACHE|_FORCE|_UNSET)?$")
+      if(variable IN_LIST corrected AND NOT source MATCHES "_UNSET$")
+        set(token ${good})
+      endif()
+      list(APPEND code ${source} ${variable} ${token})
+    endif()
+  endwhile()
+  set(${out} ${code} ${cache} PARENT_SCOPE)
 endfunction()
 
 function(run_case index case)
@@ -586,11 +764,16 @@ function(run_case index case)
   model_reset()
   set(step 0)
   set(generated FALSE)  # a configure has written build files
+  # The step before, for one that follows its advice.
+  set(step_before_deliveries "")
+  set(step_before_log "")
+  set(step_before_refused "")
+  set(step_before_refusals "")
   list(APPEND items STEP)  # ends the last step
   set(deliveries "")
   set(word "")
   foreach(item IN LISTS items)
-    if(NOT item MATCHES "^(STEP|BREAK)$")
+    if(NOT item MATCHES "^(STEP|BREAK|FAIL_C|ADVICE)$")
       list(APPEND deliveries "${item}")
       continue()
     endif()
@@ -605,6 +788,10 @@ endfunction()
 
 # Runs one step of run_case: its <word> with its <deliveries>.
 macro(run_step)
+  if(word STREQUAL "ADVICE")
+    advised_deliveries("${step_before_log}" "${step_before_refused}"
+      "${step_before_deliveries}" deliveries)
+  endif()
   string(CONCAT toolchain_code
     "if(TOVRENIK_INFO_TEST_TOOLCHAIN)\n"
     "  include(\"\${TOVRENIK_INFO_TEST_TOOLCHAIN}\")\n"
@@ -638,7 +825,7 @@ macro(run_step)
     list(GET deliveries ${at} delivery_token)
     math(EXPR at "${at} + 1")
     decode_value("${delivery_token}" delivery_value)
-    if(delivery_source MATCHES "^(TOOLCHAIN|INCLUDE|PROVIDER|PARENT_AFTER|PARENT)(_CACHE|_FORCE)?$")
+    if(delivery_source MATCHES "^(TOOLCHAIN|INCLUDE|PROVIDER|PARENT_AFTER|PARENT)(_CACHE|_FORCE|_UNSET)?$")
       set(delivery_where ${CMAKE_MATCH_1})
       string(REPLACE "_" "" delivery_how "${CMAKE_MATCH_2}")
       value_code(${delivery_variable} "${delivery_token}" "${delivery_how}" delivery_code)
@@ -684,7 +871,9 @@ macro(run_step)
       "project(tovrenik_info_property_parent LANGUAGES CXX)\n"
       "${parent_code}"
       "add_subdirectory([==[${tool}]==] tovrenik_info)\n"
-      "${parent_after_code}")
+      "${parent_after_code}"
+      "tovrenik_info_write_build_info(property_other_info\n"
+      "  \"\${CMAKE_CURRENT_BINARY_DIR}/other_info\" other \"\" \"\" \"\")\n")
   endif()
   foreach(variable IN LISTS edits)
     file(READ "${binary}/CMakeCache.txt" cache)
@@ -729,15 +918,32 @@ macro(run_step)
   if(word STREQUAL "BREAK")
     list(APPEND command
       "-DCMAKE_PROJECT_tovrenik_info_INCLUDE=${CMAKE_CURRENT_LIST_DIR}/fixtures/stop_in_project.cmake")
+  elseif(word STREQUAL "FAIL_C")
+    list(APPEND command -C "${CMAKE_CURRENT_LIST_DIR}/refused/failing_preload.cmake")
   endif()
   execute_process(COMMAND ${command} "${argument_1}" "${argument_2}" "${argument_3}"
       "${argument_4}" "${argument_5}" "${argument_6}" "${argument_7}" "${argument_8}"
     RESULT_VARIABLE result OUTPUT_VARIABLE log ERROR_VARIABLE log)
   file(REMOVE "${source}/CMakeUserPresets.json")
+  set(step_before_log "${log}")
+  set(step_before_deliveries "${deliveries}")
 
   # Judged against what CMake and the tool did.
   model_step()
-  if(word STREQUAL "BREAK")
+  if(word STREQUAL "ADVICE")
+    # No value may be refused again as it was (a value in the cache, or a
+    # normal variable), but what a part of the configure that the refusals
+    # stopped before refuses, or what a value hid that is corrected now.
+    foreach(refusal IN LISTS step_before_refusals)
+      if(refusal IN_LIST model_refusals AND NOT refusal MATCHES "[|]late$")
+        case_failed("${case}" ${step}
+          "following the advice of the step before did not end the refusal ${refusal}" "${log}")
+      endif()
+    endforeach()
+  endif()
+  set(step_before_refused "${model_refused}")
+  set(step_before_refusals "${model_refusals}")
+  if(word MATCHES "^(BREAK|FAIL_C)$")
     expect_named_as_refused("a configure that CMake stops")
     if(result EQUAL 0)
       case_failed("${case}" ${step} "a configure that CMake stops succeeded" "${log}")
@@ -777,11 +983,16 @@ endmacro()
 
 # The oracle: what the step <word> with <cache_deliveries> and
 # <code_deliveries> leaves in the model's cache, and in model_refused, what
-# it refuses, or in expected, the banner. First the cache as the command line
-# and an edit leave it, then what an including build sets, the check before
-# project(), what project() runs, the defaults, and the gate.
+# it refuses (in model_refused_late, what the judgement at the end does), or
+# in expected, the banner. First the cache as the command line and an edit
+# leave it, then what an including build sets, the check before project(),
+# what project() runs, the defaults, the gate, and what the including build
+# sets after it; then the cache as saved.
 macro(model_step)
   set(model_refused "")
+  set(model_refused_late "")
+  set(model_refusals "")
+  set(model_refusal_kind entry)
   foreach(delivery IN LISTS cache_deliveries)
     string(REPLACE "|" ";" delivery "${delivery}")
     list(GET delivery 0 delivery_source)
@@ -792,20 +1003,18 @@ macro(model_step)
       set(model_has_${delivery_variable} FALSE)
       set(model_marked_${delivery_variable} FALSE)
     elseif(delivery_source STREQUAL "EDIT")
-      # The line's new value, under the entry's old help, if any.
-      as_cmake_reads_a_line("${delivery_value}" delivery_value)
-      if(NOT model_has_${delivery_variable})
+      # The line's new text, under the entry's old help, if any, and above
+      # whatever CMake wrote below the old one.
+      if(NOT model_saved_has_${delivery_variable})
         set(model_marked_${delivery_variable} FALSE)
+        set(model_saved_cut_${delivery_variable} FALSE)
       endif()
+      set(model_saved_has_${delivery_variable} TRUE)
+      set(model_saved_written_${delivery_variable} "${delivery_value}")
+      as_cmake_reads_a_line("${delivery_value}" delivery_value)
       set(model_has_${delivery_variable} TRUE)
       set(model_value_${delivery_variable} "${delivery_value}")
       set(model_type_${delivery_variable} STRING)
-      # An entry added by hand, which the last judgement did not see, has no
-      # help to tell it from one that code set after that judgement, which
-      # CMake may have cut when saving it: it is refused.
-      if(NOT recorded_has_${delivery_variable})
-        model_refuse_entry(${delivery_variable})
-      endif()
     elseif(delivery_source STREQUAL "C")
       model_set_entry(${delivery_variable} delivery_value STRING)
     elseif(delivery_source STREQUAL "PRESET")
@@ -816,21 +1025,38 @@ macro(model_step)
       model_set_entry(${delivery_variable} delivery_value "${delivery_type}")
     endif()
   endforeach()
-  foreach(where IN ITEMS toolchain_before parent check toolchain provider include defaults gate)
-    if(where STREQUAL "check" OR where STREQUAL "gate")
+  set(model_stages toolchain_before parent check toolchain provider include defaults gate)
+  if(word STREQUAL "FAIL_C")
+    set(model_stages "")  # the last -C script stops CMake before all of them
+  endif()
+  foreach(where IN LISTS model_stages)
+    if(where STREQUAL "check")
+      # A value taken as the saved cache holds it, which CMake would not
+      # read back as written, is refused before anything else.
       foreach(variable IN LISTS variables)
-        model_judge_entry(${variable} ${where})
+        placeholder_of(${variable} model_placeholder)
+        if(model_has_${variable} AND model_saved_has_${variable}
+            AND NOT (model_marked_${variable} AND model_value_${variable} STREQUAL model_placeholder))
+          as_cmake_reads_a_line("${model_saved_written_${variable}}" model_read_back)
+          read_back_differs("${model_saved_written_${variable}}" model_differs)
+          if(model_value_${variable} STREQUAL model_read_back
+              AND (model_saved_cut_${variable} OR model_differs))
+            model_refuse_entry(${variable})
+          endif()
+        endif()
+        model_judge_entry(${variable} check)
       endforeach()
-      if(where STREQUAL "check" AND word STREQUAL "BREAK")
+      if(word STREQUAL "BREAK")
         break()
       endif()
+    elseif(where STREQUAL "gate")
+      foreach(variable IN LISTS variables)
+        model_judge_entry(${variable} gate)
+      endforeach()
     elseif(where STREQUAL "defaults")
       foreach(variable IN LISTS variables)
         if(NOT model_has_${variable} AND NOT variable STREQUAL "TOVRENIK_VERSION")
-          set(default_value "")
-          if(variable STREQUAL "TOVRENIK_BACKENDS")
-            set(default_value "mpi")
-          endif()
+          default_of(${variable} default_value)
           model_set_entry(${variable} default_value STRING)
         endif()
       endforeach()
@@ -859,41 +1085,75 @@ macro(model_step)
       endforeach()
     endif()
   endforeach()
-  if(NOT word STREQUAL "BREAK")
+  if(word MATCHES "^(STEP|ADVICE)$")
     foreach(variable IN LISTS variables)
       set(model_effective_${variable} "${model_value_${variable}}")
+      set(model_shows_normal_${variable} FALSE)
       if(model_has_normal_${variable})
-        set(model_effective_${variable} "${model_normal_${variable}}")
         if(NOT model_has_${variable}
             OR NOT model_normal_${variable} STREQUAL model_value_${variable})
+          set(model_shows_normal_${variable} TRUE)
+          set(model_effective_${variable} "${model_normal_${variable}}")
           breaks_a_rule(${variable} "${model_normal_${variable}}" model_bad)
           if(model_bad)
             list(APPEND model_refused ${variable})
+            list(APPEND model_refusals "${variable}|normal")
           endif()
         endif()
-      elseif(variable STREQUAL "TOVRENIK_VERSION" AND NOT model_has_${variable})
-        set(model_effective_${variable} "${VERSION}")
+      elseif(NOT model_has_${variable})
+        default_of(${variable} model_effective_${variable})
       endif()
+      set(model_gate_has_${variable} ${model_has_${variable}})
+      set(model_gate_value_${variable} "${model_value_${variable}}")
     endforeach()
-    # What the including build FORCEs into the cache after it included the
+    # What the including build sets in the cache after it included the
     # tool, once the gate has passed, is judged at the end of the configure:
-    # refused if it changed what the gate wrote from.
+    # refused if the tool does not show what the next configure takes, or,
+    # where a normal variable shows instead, if bad.
     if(NOT model_refused)
+      set(model_refusal_kind late)
       foreach(delivery IN LISTS code_deliveries)
         string(REPLACE "|" ";" delivery "${delivery}")
         list(GET delivery 0 delivery_where)
         if(delivery_where STREQUAL "parent_after")
           list(GET delivery 1 delivery_variable)
+          list(GET delivery 2 delivery_how)
           list(GET delivery 3 delivery_token)
-          decode_value("${delivery_token}" delivery_value)
-          if(NOT model_has_${delivery_variable}
-              OR NOT model_value_${delivery_variable} STREQUAL delivery_value)
-            list(APPEND model_refused ${delivery_variable})
+          if(delivery_how STREQUAL "UNSET")
+            set(model_has_${delivery_variable} FALSE)
+            set(model_marked_${delivery_variable} FALSE)
+          else()
+            decode_value("${delivery_token}" delivery_value)
             model_set_entry(${delivery_variable} delivery_value STRING)
-            model_judge_entry(${delivery_variable} later)
           endif()
         endif()
       endforeach()
+      foreach(variable IN LISTS variables)
+        if(NOT model_shows_normal_${variable})
+          set(model_next "${model_value_${variable}}")
+          if(NOT model_has_${variable})
+            default_of(${variable} model_next)
+          endif()
+          if(NOT model_next STREQUAL model_effective_${variable})
+            list(APPEND model_refused_late ${variable})
+            if(model_has_${variable})
+              model_judge_entry(${variable} later)
+            endif()
+          endif()
+        elseif(model_has_${variable} AND (NOT model_gate_has_${variable}
+            OR NOT model_value_${variable} STREQUAL model_gate_value_${variable}))
+          set(model_refused_before "${model_refused}")
+          model_judge_entry(${variable} later)
+          if(NOT model_refused STREQUAL model_refused_before)
+            list(APPEND model_refused_late ${variable})
+          endif()
+        endif()
+      endforeach()
+      foreach(variable IN LISTS model_refused_late)
+        list(APPEND model_refused ${variable})
+        list(APPEND model_refusals "${variable}|late")
+      endforeach()
+      set(model_refusal_kind entry)
     endif()
   endif()
   list(REMOVE_DUPLICATES model_refused)
@@ -901,10 +1161,7 @@ macro(model_step)
 
   banner_of("${model_effective_TOVRENIK_VERSION}" "${model_effective_TOVRENIK_VERSION_SUFFIX}"
     "${model_effective_TOVRENIK_BACKENDS}" "${model_effective_TOVRENIK_FEATURES}" expected)
-  # What the last judgement of this configure saw, for the next one.
-  foreach(variable IN LISTS variables)
-    set(recorded_has_${variable} ${model_has_${variable}})
-  endforeach()
+  model_save_cache()
 endmacro()
 
 # Stops the case unless <what> failed naming exactly the variables in
@@ -914,7 +1171,7 @@ macro(expect_named_as_refused what)
   list(TRANSFORM named REPLACE "^\n  (TOVRENIK_[A-Z_]+) .*" "\\1")
   list(REMOVE_DUPLICATES named)
   list(SORT named)
-  if((NOT word STREQUAL "BREAK" AND result EQUAL 0) OR NOT "${named}" STREQUAL "${model_refused}")
+  if((NOT word MATCHES "^(BREAK|FAIL_C)$" AND result EQUAL 0) OR NOT "${named}" STREQUAL "${model_refused}")
     case_failed("${case}" ${step} "${what} named [${named}] as refused "
       "(status ${result}), expected [${model_refused}]" "${log}")
   endif()
@@ -1015,7 +1272,7 @@ foreach(case IN LISTS cases)
   math(EXPR index "${index} + 1")
   set_property(GLOBAL PROPERTY property_seed "${seed_text}case ${index}, ")
   run_case(${index} "${case}")
-  string(REGEX MATCHALL "\\|(STEP|BREAK)" case_steps "${case}")
+  string(REGEX MATCHALL "\\|(STEP|BREAK|FAIL_C|ADVICE)" case_steps "${case}")
   list(LENGTH case_steps case_steps)
   math(EXPR steps "${steps} + ${case_steps}")
   file(REMOVE_RECURSE "${WORK_DIR}/${index}")

@@ -12,6 +12,16 @@
 include("${CMAKE_CURRENT_LIST_DIR}/nested_build.cmake")
 set(embedding "${SOURCE_DIR}/tests/embedding")
 
+# Configures <binary> again with the arguments given; sets result and log.
+function(configure_again binary)
+  execute_process(
+    COMMAND "${CMAKE_COMMAND}" -S "${embedding}" -B "${binary}" ${ARGN}
+    RESULT_VARIABLE result OUTPUT_VARIABLE log ERROR_VARIABLE log TIMEOUT 300)
+  set(result "${result}" PARENT_SCOPE)
+  set(log "${log}" PARENT_SCOPE)
+endfunction()
+
+
 configure_like_outer_build("${embedding}" "${BINARY_DIR}" result log)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "configuring the including build failed:\n${log}")
@@ -46,9 +56,7 @@ expect_installed("${BINARY_DIR}" "embedding_build.txt;${tool_files}")
 expect_installed("${BINARY_DIR}" "${tool_files}" --component tovrenik_info)
 # Once new values are configured and not yet built, the tool's component
 # stops, but the including build's own component still installs.
-execute_process(
-  COMMAND "${CMAKE_COMMAND}" -S "${embedding}" -B "${BINARY_DIR}" -DEMBEDDING_FEATURES=rebuilt
-  RESULT_VARIABLE result OUTPUT_VARIABLE log ERROR_VARIABLE log)
+configure_again("${BINARY_DIR}" -DEMBEDDING_FEATURES=rebuilt)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "configuring the including build with new values failed:\n${log}")
 endif()
@@ -68,6 +76,59 @@ if(NOT result EQUAL 0)
   message(FATAL_ERROR "configuring the including build without the tool's install failed:\n${log}")
 endif()
 expect_installed("${BINARY_DIR}-no-install" "embedding_build.txt")
+
+# An including build that installs the tool itself, with rules that run
+# before the tool's own: after a configure with new values, no tool built
+# from the values before is left for it to install.
+configure_like_outer_build("${embedding}" "${BINARY_DIR}-installs" result log
+  -DEMBEDDING_INSTALLS_THE_TOOL=ON)
+build_and_run_tool("${BINARY_DIR}-installs" result banner)
+configure_again("${BINARY_DIR}-installs" -DEMBEDDING_FEATURES=rebuilt)
+install_staged("${BINARY_DIR}-installs" "${BINARY_DIR}-installs-staged" result log installed)
+list(FILTER installed INCLUDE REGEX "(^|/)tovrenik-info$")
+if(installed)
+  message(FATAL_ERROR "installing before the new values were built installed "
+    "[${installed}], built from the values before:\n${log}")
+endif()
+build_and_run_tool("${BINARY_DIR}-installs" result banner)
+install_staged("${BINARY_DIR}-installs" "${BINARY_DIR}-installs-staged" result log installed)
+list(FILTER installed INCLUDE REGEX "(^|/)tovrenik-info$")
+if(NOT result EQUAL 0 OR NOT banner MATCHES "\nFeatures: rebuilt\n" OR NOT installed)
+  message(FATAL_ERROR "once built, installing ended with status ${result} and "
+    "installed [${installed}]; the tool printed:\n${banner}\n${log}")
+endif()
+
+# An including build that removes an entry from the cache once the tool has
+# written its build information: refused once, as the tool would not show
+# what the next configure takes, the default; taken then, and from then on.
+configure_like_outer_build("${embedding}" "${BINARY_DIR}-unsets" result log
+  -DEMBEDDING_UNSET_AFTER=TOVRENIK_BACKENDS -DTOVRENIK_BACKENDS=shmem)
+fold_lines("${log}" folded)
+if(result EQUAL 0 OR NOT folded MATCHES "TOVRENIK_BACKENDS was removed from the CMake cache .* Configure again")
+  message(FATAL_ERROR "an entry removed after the tool wrote its build "
+    "information was not refused (status ${result}):\n${log}")
+endif()
+foreach(again IN ITEMS 1 2)
+  configure_again("${BINARY_DIR}-unsets")
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "configuring again after the entry was removed failed:\n${log}")
+  endif()
+endforeach()
+build_and_run_tool("${BINARY_DIR}-unsets" result banner)
+if(NOT result EQUAL 0 OR NOT banner MATCHES "\nBackends: mpi\n")
+  message(FATAL_ERROR "with the entry removed, the tool printed (status ${result}):\n${banner}")
+endif()
+
+# An including build whose deferred call also waits to run last: configure
+# ends, judged, and says that the call ran after the judgement.
+configure_like_outer_build("${embedding}" "${BINARY_DIR}-defers" result log
+  -DEMBEDDING_DEFERS_LAST=ON)
+fold_lines("${log}" folded)
+if(NOT result EQUAL 0 OR NOT folded MATCHES "tovrenik-info judged its build information before calls"
+    OR NOT folded MATCHES "the call deferred to run last ran")
+  message(FATAL_ERROR "with a call of the including build waiting to run "
+    "last, configuring ended with status ${result}:\n${log}")
+endif()
 
 configure_like_outer_build("${embedding}" "${BINARY_DIR}-twice" result log
   -DEMBEDDING_INCLUDE_TWICE=ON)

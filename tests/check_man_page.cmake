@@ -20,7 +20,7 @@ if(NOT GROFF AND NOT MANDOC)
     "cannot be rendered")
   return()
 endif()
-include("${CMAKE_CURRENT_LIST_DIR}/../config/build_info.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../config/rules.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../doc/man_page_text.cmake")
 
 if(PRELOAD)

@@ -1,12 +1,13 @@
 # SPDX-License-Identifier: BSD-3-Clause
 # Configures and builds the project at SOURCE_DIR in BINARY_DIR like the build
-# under test (see nested_build.cmake), then gives it a value that is refused.
-# Passes only if that leaves no tool and no man page in the folder, and if
-# building everything, building the tool alone and installing all fail there,
-# naming the refused variable, and install nothing; and if, given a good value
-# again, installing fails until the tool is built from it. With MAKE set, the folder
-# is built with Unix Makefiles and that make, whose tovrenik-info/fast builds
-# the tool without configuring again. Run with cmake -P.
+# under test (see nested_build.cmake), into two folders for programs in turn,
+# then gives it a value that is refused. Passes only if that leaves no tool
+# and no man page in the folder, and if building everything, building the
+# tool alone and installing all fail there, naming the refused variable, and
+# install nothing; and if, given a good value again, installing fails until
+# the tool is built from it. With MAKE set, the folder is built with Unix
+# Makefiles and that make, whose tovrenik-info/fast builds the tool without
+# configuring again. Run with cmake -P.
 
 include("${CMAKE_CURRENT_LIST_DIR}/nested_build.cmake")
 
@@ -14,13 +15,23 @@ if(MAKE AND NOT EXISTS "${MAKE}")
   message("SKIPPED: make is not installed, so a Makefiles build cannot be tried")
   return()
 endif()
-configure_like_outer_build("${SOURCE_DIR}" "${BINARY_DIR}" result log)
+# The good values are built twice, first into a folder of their own for
+# programs, then where the build puts them by default.
+configure_like_outer_build("${SOURCE_DIR}" "${BINARY_DIR}" result log
+  "-DCMAKE_RUNTIME_OUTPUT_DIRECTORY=${BINARY_DIR}/earlier-programs")
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "the first, good configure failed:\n${log}")
 endif()
 build_like_outer_build("${BINARY_DIR}" result log)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "the first, good build failed:\n${log}")
+endif()
+execute_process(
+  COMMAND "${CMAKE_COMMAND}" -S "${SOURCE_DIR}" -B "${BINARY_DIR}" -UCMAKE_RUNTIME_OUTPUT_DIRECTORY
+  RESULT_VARIABLE result OUTPUT_VARIABLE log ERROR_VARIABLE log)
+build_like_outer_build("${BINARY_DIR}" log_result log)
+if(NOT result EQUAL 0 OR NOT log_result EQUAL 0)
+  message(FATAL_ERROR "building the good values again elsewhere failed:\n${log}")
 endif()
 
 # Stops the check unless <result> is not 0 and <log> names the refused value.
@@ -39,12 +50,13 @@ function(expect_nothing_made_from_earlier_values after)
   endif()
 endfunction()
 
-# The search above sees the tool and the man page that the good build made.
+# The search above sees the two tools and the man page that the good builds
+# made.
 files_named("${BINARY_DIR}" "tovrenik-info(\\.1)?" made)
 list(LENGTH made made_count)
-if(NOT made_count EQUAL 2)
-  message(FATAL_ERROR "after the good build, the search for a tool and a man "
-    "page found [${made}]")
+if(NOT made_count EQUAL 3)
+  message(FATAL_ERROR "after the good builds, the search for two tools and a "
+    "man page found [${made}]")
 endif()
 
 execute_process(
@@ -94,9 +106,10 @@ if(installed)
 endif()
 
 # A good value again: installing before the tool is built again would put
-# the tool of the values before beside a man page of the new ones.
+# the tool of the values before beside a man page of the new ones. Text that
+# looks like the refusal's #error is a value like any other.
 execute_process(
-  COMMAND "${CMAKE_COMMAND}" -S "${SOURCE_DIR}" -B "${BINARY_DIR}" "-DTOVRENIK_FEATURES=checks"
+  COMMAND "${CMAKE_COMMAND}" -S "${SOURCE_DIR}" -B "${BINARY_DIR}" "-DTOVRENIK_FEATURES=#error;checks"
   RESULT_VARIABLE result OUTPUT_VARIABLE log ERROR_VARIABLE log)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "configuring with a good value failed:\n${log}")
@@ -104,7 +117,7 @@ endif()
 expect_install_refused_until_built("installing before building the new values")
 build_and_run_tool("${BINARY_DIR}" result banner)
 install_staged("${BINARY_DIR}" "${destdir}" result log installed)
-if(NOT result EQUAL 0 OR NOT banner MATCHES "\nFeatures: checks\n"
+if(NOT result EQUAL 0 OR NOT banner MATCHES "\nFeatures: #error checks\n"
     OR NOT installed MATCHES "/bin/tovrenik-info(;|$)")
   message(FATAL_ERROR "after building the new values, installing ended with "
     "status ${result}, installed [${installed}], the tool printed:\n${banner}\n${log}")

@@ -1,14 +1,15 @@
 # SPDX-License-Identifier: BSD-3-Clause
 # In BINARY_DIR, configures and builds the project at SOURCE_DIR like the build
 # under test (see nested_build.cmake), then configures it with the bad values
-# that PRELOAD gives, stopping it in the tool's project() with
-# STOP_IN_PROJECT. Passes only if every
+# that PRELOAD gives, and the -D in GIVEN, stopping it in the tool's
+# project() with STOP_IN_PROJECT. Passes only if every
 # variable that the list CORRECTIONS (VARIABLE=value each) names is refused,
 # if configuring and building there again are refused too, naming each of
 # them with the reason it was first refused for, and, when SHOWN is given,
 # showing the refused value as SHOWN. With LATE, the stop comes before the
 # tool can see the bad values, and the first configure after names them.
-# Each correction in turn must leave the others refused; after the last, the
+# Each correction in turn, a -D or with CORRECT_BY_PRELOAD a -C script's
+# set() without FORCE after -U, must leave the others refused; after the last, the
 # tool built there, run under EMULATOR if any, must print EXPECTED_LINE as one
 # of its lines. Run with cmake -P.
 
@@ -54,7 +55,7 @@ set(stop "")
 if(STOP_IN_PROJECT)
   set(stop "-DCMAKE_PROJECT_tovrenik_info_INCLUDE=${CMAKE_CURRENT_LIST_DIR}/fixtures/stop_in_project.cmake")
 endif()
-configure_again(-C "${PRELOAD}" ${stop})
+configure_again(-C "${PRELOAD}" ${GIVEN} ${stop})
 if(LATE)
   if(result EQUAL 0)
     message(FATAL_ERROR "the stopped configure succeeded:\n${folded}")
@@ -86,7 +87,14 @@ endforeach()
 while(variables)
   list(POP_FRONT CORRECTIONS correction)
   list(POP_FRONT variables corrected)
-  configure_again("-D${correction}")
+  if(CORRECT_BY_PRELOAD)
+    string(REGEX REPLACE "^[^=]*=" "" value "${correction}")
+    file(WRITE "${BINARY_DIR}-correction.cmake"
+      "set(${corrected} [==[${value}]==] CACHE STRING \"\")\n")
+    configure_again("-U${corrected}" -C "${BINARY_DIR}-correction.cmake")
+  else()
+    configure_again("-D${correction}")
+  endif()
   foreach(variable IN LISTS variables)
     expect_refused("configuring with only ${corrected} corrected"
       "${variable} was refused when this build folder was last configured")

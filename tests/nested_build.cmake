@@ -19,7 +19,7 @@ function(configure_like_outer_build source binary out_result out_log)
   execute_process(
     COMMAND "${CMAKE_COMMAND}" -S "${source}" -B "${binary}"
       -G "${GENERATOR}" -C "${OUTER_BUILD}" ${generator_arguments} ${ARGN}
-    RESULT_VARIABLE result OUTPUT_VARIABLE log ERROR_VARIABLE log)
+    RESULT_VARIABLE result OUTPUT_VARIABLE log ERROR_VARIABLE log TIMEOUT 600)
   set(${out_result} "${result}" PARENT_SCOPE)
   set(${out_log} "${log}" PARENT_SCOPE)
 endfunction()

@@ -53,9 +53,9 @@ tovrenik_info_property_case(alone
 tovrenik_info_property_case(alone
   STEP D TOVRENIK_BACKENDS h2d.h3b.h63.h5d5d.hc2a0.h3b.h78*65535)
 
-# A value edited into the cache after a configure that CMake stopped: an
-# edit of an entry is taken as any edit is; an entry added by hand, like one
-# that code set in the stopped configure, is refused until given again.
+# A value edited into the cache after a configure that CMake stopped, into
+# an entry or as one added by hand, is taken as any edit is: its line reads
+# back as written.
 tovrenik_info_property_case(alone
   STEP D TOVRENIK_FEATURES h61
   BREAK
