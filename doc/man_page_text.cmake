@@ -1,8 +1,11 @@
 # SPDX-License-Identifier: BSD-3-Clause
-# How the man page writes text: ASCII only, each character beyond it as
-# roff's \[uXXXX], which groff and mandoc render alike whether or not they
-# are told the page's encoding, and how many columns a terminal gives it.
-# Needs config/rules.cmake.
+# How the man page writes text, and how wide it is. The page is ASCII: each
+# character beyond it is a string defined at the top of the page, which
+# groff sets by its number (\N'n': exactly that character, where its name,
+# \[uXXXX], may give another one that Unicode counts as equivalent) and
+# mandoc, whose register .x is 0, by its name. So the page shows each
+# character exactly under either, told the page's encoding or not. Needs
+# config/rules.cmake.
 
 # Sets <out> to the characters beyond ASCII in <text>, each once. <text> must
 # be ASCII and well-formed UTF-8 only, as _tovrenik_info_show_bytes_not_utf8
@@ -18,12 +21,8 @@ function(_tovrenik_info_characters_beyond_ascii text out)
   set(${out} "${characters}" PARENT_SCOPE)
 endfunction()
 
-# Sets <out_hex> to the code point of the UTF-8 character <character> in
-# hexadecimal, upper case and at least four digits, as roff's \[uXXXX] takes
-# it, and <out_columns> to the columns a terminal gives it: none for a
-# combining mark or another character of no width, two for a wide East Asian
-# character or an emoji, else one.
-function(_tovrenik_info_code_point character out_hex out_columns)
+# Sets <out> to the code point of the UTF-8 character <character>.
+function(_tovrenik_info_code_point character out)
   string(HEX "${character}" hex)
   string(LENGTH "${hex}" digits)
   math(EXPR last "${digits} - 2")
@@ -34,21 +33,12 @@ function(_tovrenik_info_code_point character out_hex out_columns)
     string(SUBSTRING "${hex}" ${at} 2 continuation)
     math(EXPR code "(${code} << 6) | (0x${continuation} & 0x3f)")
   endforeach()
-  # Ranges of code points, each with the columns its characters take.
-  set(columns 1)
-  foreach(range IN ITEMS
-      0:0300-036F 0:0483-0489 0:1AB0-1AFF 0:1DC0-1DFF 0:200B-200F 0:202A-202E
-      0:2060-2064 0:20D0-20FF 0:FE00-FE0F 0:FE20-FE2F 0:FEFF-FEFF
-      2:1100-115F 2:2E80-303E 2:3041-33FF 2:3400-4DBF 2:4E00-9FFF 2:A000-A4CF
-      2:AC00-D7A3 2:F900-FAFF 2:FE30-FE4F 2:FF00-FF60 2:FFE0-FFE6
-      2:1F000-1FAFF 2:20000-3FFFD)
-    string(REGEX MATCH "^(.):(.*)-(.*)$" range "${range}")
-    math(EXPR first "0x${CMAKE_MATCH_2}")
-    math(EXPR final "0x${CMAKE_MATCH_3}")
-    if(code GREATER_EQUAL first AND code LESS_EQUAL final)
-      set(columns ${CMAKE_MATCH_1})
-    endif()
-  endforeach()
+  set(${out} ${code} PARENT_SCOPE)
+endfunction()
+
+# Sets <out> to the name of the string that stands in the page for the
+# character of code point <code>, tovrenik-u and its code in hexadecimal.
+function(_tovrenik_info_roff_string code out)
   math(EXPR hex "${code}" OUTPUT_FORMAT HEXADECIMAL)
   string(SUBSTRING "${hex}" 2 -1 hex)
   string(TOUPPER "${hex}" hex)
@@ -58,35 +48,127 @@ function(_tovrenik_info_code_point character out_hex out_columns)
     string(SUBSTRING "000" 0 ${missing} zeros)
     set(hex "${zeros}${hex}")
   endif()
-  set(${out_hex} "${hex}" PARENT_SCOPE)
-  set(${out_columns} ${columns} PARENT_SCOPE)
+  set(${out} "tovrenik-u${hex}" PARENT_SCOPE)
 endfunction()
 
-# Sets <out> to the columns that <text>, ASCII and well-formed UTF-8 only,
-# takes on a terminal.
-function(_tovrenik_info_columns text out)
+# Sets <out> to TRUE if <text>, ASCII and well-formed UTF-8 only, takes no
+# more than <most> columns, both as groff sets it, a column for each
+# character, and as a terminal shows it, two for a wide one (those that
+# glibc's wcwidth() gives two: East Asian wide and fullwidth characters and
+# emoji). A combining mark takes a column of groff's, though a terminal puts
+# it on the character before.
+function(_tovrenik_info_fits_in_columns text most out)
+  string(LENGTH "${text}" bytes)
+  string(ASCII 128 continuation_first)
+  string(ASCII 191 continuation_last)
+  string(REGEX REPLACE "[${continuation_first}-${continuation_last}]" "" columns "${text}")
+  string(LENGTH "${columns}" columns)
+  if(columns GREATER most)
+    set(${out} FALSE PARENT_SCOPE)
+    return()
+  endif()
+  # At most <most> characters are left to look at, each against the ranges
+  # of code points that glibc 2.36's wcwidth() gives two columns.
   _tovrenik_info_characters_beyond_ascii("${text}" characters)
   foreach(character IN LISTS characters)
-    _tovrenik_info_code_point("${character}" hex columns)
-    string(REPEAT "x" ${columns} width)
-    string(REPLACE "${character}" "${width}" text "${text}")
+    _tovrenik_info_code_point("${character}" code)
+    foreach(range IN ITEMS
+        1100-115F 231A-231B 2329-232A 23E9-23EC 23F0-23F0 23F3-23F3 25FD-25FE
+        2614-2615 2648-2653 267F-267F 2693-2693 26A1-26A1 26AA-26AB 26BD-26BE
+        26C4-26C5 26CE-26CE 26D4-26D4 26EA-26EA 26F2-26F3 26F5-26F5 26FA-26FA
+        26FD-26FD 2705-2705 270A-270B 2728-2728 274C-274C 274E-274E 2753-2755
+        2757-2757 2795-2797 27B0-27B0 27BF-27BF 2B1B-2B1C 2B50-2B50 2B55-2B55
+        2E80-2E99 2E9B-2EF3 2F00-2FD5 2FF0-2FFB 3000-3029 302E-303E 3041-3096
+        309B-30FF 3105-312F 3131-318E 3190-31E3 31F0-321E 3220-A48C A490-A4C6
+        A960-A97C AC00-D7A3 F900-FA6D FA70-FAD9 FE10-FE19 FE30-FE52 FE54-FE66
+        FE68-FE6B FF01-FF60 FFE0-FFE6 16FE0-16FE3 16FF0-16FF1 17000-187F7
+        18800-18CD5 18D00-18D08 1AFF0-1AFF3 1AFF5-1AFFB 1AFFD-1AFFE 1B000-1B122
+        1B150-1B152 1B164-1B167 1B170-1B2FB 1F004-1F004 1F0CF-1F0CF 1F18E-1F18E
+        1F191-1F19A 1F200-1F202 1F210-1F23B 1F240-1F248 1F250-1F251 1F260-1F265
+        1F300-1F320 1F32D-1F335 1F337-1F37C 1F37E-1F393 1F3A0-1F3CA 1F3CF-1F3D3
+        1F3E0-1F3F0 1F3F4-1F3F4 1F3F8-1F43E 1F440-1F440 1F442-1F4FC 1F4FF-1F53D
+        1F54B-1F54E 1F550-1F567 1F57A-1F57A 1F595-1F596 1F5A4-1F5A4 1F5FB-1F64F
+        1F680-1F6C5 1F6CC-1F6CC 1F6D0-1F6D2 1F6D5-1F6D7 1F6DD-1F6DF 1F6EB-1F6EC
+        1F6F4-1F6FC 1F7E0-1F7EB 1F7F0-1F7F0 1F90C-1F93A 1F93C-1F945 1F947-1F9FF
+        1FA70-1FA74 1FA78-1FA7C 1FA80-1FA86 1FA90-1FAAC 1FAB0-1FABA 1FAC0-1FAC5
+        1FAD0-1FAD9 1FAE0-1FAE7 1FAF0-1FAF6 20000-2A6DF 2A700-2B738 2B740-2B81D
+        2B820-2CEA1 2CEB0-2EBE0 2F800-2FA1D 30000-3134A)
+      string(REGEX MATCH "^(.*)-(.*)$" range "${range}")
+      math(EXPR first "0x${CMAKE_MATCH_1}")
+      math(EXPR final "0x${CMAKE_MATCH_2}")
+      if(code GREATER_EQUAL first AND code LESS_EQUAL final)
+        string(LENGTH "${character}" length)
+        string(REPLACE "${character}" "" rest "${text}")
+        string(LENGTH "${rest}" rest_length)
+        math(EXPR columns "${columns} + (${bytes} - ${rest_length}) / ${length}")
+        break()
+      endif()
+    endforeach()
   endforeach()
-  string(LENGTH "${text}" columns)
-  set(${out} ${columns} PARENT_SCOPE)
+  if(columns GREATER most)
+    set(${out} FALSE PARENT_SCOPE)
+  else()
+    set(${out} TRUE PARENT_SCOPE)
+  endif()
 endfunction()
 
 # Sets <out> to <text> as groff and mandoc print it, byte for byte where the
 # bytes are UTF-8: a backslash would start an escape, a plain hyphen may be
-# typeset as a dash, and a character beyond ASCII is written as \[uXXXX]. A
-# byte that is not UTF-8 is shown as \xhh.
-function(_tovrenik_info_roff_text text out)
+# typeset as a dash, and a character beyond ASCII is its string, which
+# _tovrenik_info_roff_strings defines. A byte that is not UTF-8 is shown as
+# \xhh. Appends to the list named <codes_name> the code points of those
+# characters.
+function(_tovrenik_info_roff_text text out codes_name)
   _tovrenik_info_show_bytes_not_utf8("${text}" text)
   string(REPLACE "\\" "\\e" text "${text}")
   string(REPLACE "-" "\\-" text "${text}")
   _tovrenik_info_characters_beyond_ascii("${text}" characters)
+  set(used "${${codes_name}}")
   foreach(character IN LISTS characters)
-    _tovrenik_info_code_point("${character}" hex columns)
-    string(REPLACE "${character}" "\\[u${hex}]" text "${text}")
+    _tovrenik_info_code_point("${character}" code)
+    _tovrenik_info_roff_string(${code} name)
+    string(REPLACE "${character}" "\\*[${name}]" text "${text}")
+    list(APPEND used ${code})
   endforeach()
+  list(REMOVE_DUPLICATES used)
   set(${out} "${text}" PARENT_SCOPE)
+  set(${codes_name} "${used}" PARENT_SCOPE)
+endfunction()
+
+# Sets <out> to the requests that define the string of each character whose
+# code point the list <codes> holds, as the top of the page explains.
+function(_tovrenik_info_roff_strings codes out)
+  set(strings "")
+  foreach(code IN LISTS codes)
+    _tovrenik_info_roff_string(${code} name)
+    string(REPLACE "tovrenik-u" "" hex "${name}")
+    string(APPEND strings ".ie \\n(.x .ds ${name} \\N'${code}'\n"
+      ".el .ds ${name} \\[u${hex}]\n")
+  endforeach()
+  set(${out} "${strings}" PARENT_SCOPE)
+endfunction()
+
+# Sets <out> to <text>, a line of roff text in no-fill mode, as input lines
+# of at most about 8000 bytes, each but the last ending in \c, which joins
+# the next to the same output line. mandoc stops expanding strings after
+# about 1000 in one input line, and each character beyond ASCII is one. A
+# line is broken before a backslash, where an escape starts, or where there
+# is none, anywhere; each line after the first starts with \&, so that none
+# starts a request.
+function(_tovrenik_info_roff_input_lines text out)
+  set(most 8000)
+  set(lines "")
+  string(LENGTH "${text}" length)
+  while(length GREATER most)
+    string(SUBSTRING "${text}" 0 ${most} line)
+    string(FIND "${line}" "\\" at REVERSE)
+    if(at LESS 1)
+      set(at ${most})
+    endif()
+    string(SUBSTRING "${text}" 0 ${at} line)
+    string(SUBSTRING "${text}" ${at} -1 text)
+    string(APPEND lines "${line}\\c\n\\&")
+    math(EXPR length "${length} - ${at}")
+  endwhile()
+  set(${out} "${lines}${text}" PARENT_SCOPE)
 endfunction()

@@ -27,6 +27,10 @@
 #include <string>
 #include <vector>
 
+// TOOL_EMULATOR, TOVRENIK_INFO_TOOL, BANNER_CASES_DIR, FIXTURES_DIR and
+// STRACE_PROGRAM, which CMake writes for this build.
+#include "driver_settings.hpp"
+
 // POSIX leaves declaring it to the program; only some C libraries do.
 // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables,readability-redundant-declaration)
 extern char** environ;

@@ -3,10 +3,11 @@
 # name: groff, as it is and told the page's encoding (-k), and mandoc, the
 # formatter of the BSDs and macOS; each reads the page on its standard input,
 # so that the page's path plays no part. Passes only if none warns, if the
-# page's example shows the banner, and if its footer names the version where
-# that fits beside the date, in 24 columns as a terminal shows them: both
-# verbatim, but for bytes that are not UTF-8, which are shown as \xhh. Run
-# with cmake -P; with GROFF and MANDOC both empty, the check is skipped.
+# page's example shows the banner, and if its footer names the version,
+# with a blank at least before the date, where that fits in 24 columns
+# (see doc/man_page_text.cmake): both verbatim, but for bytes that are not
+# UTF-8, which are shown as \xhh. Run with cmake -P; with GROFF and MANDOC
+# both empty, the check is skipped.
 #
 # Either MAN_PAGE is the page, EXPECTED_BANNER a file holding the banner and
 # VERSION the version; or PRELOAD preloads build information, with which the
@@ -44,10 +45,10 @@ endif()
 _tovrenik_info_show_bytes_not_utf8("${banner}" banner)
 _tovrenik_info_show_bytes_not_utf8("${VERSION}" version)
 if(NOT FOOTER)
-  _tovrenik_info_columns("${version}" version_columns)
-  set(FOOTER version)
-  if(version_columns GREATER 24)
-    set(FOOTER product)
+  _tovrenik_info_fits_in_columns("${version}" 24 fits)
+  set(FOOTER product)
+  if(fits)
+    set(FOOTER version)
   endif()
 endif()
 
@@ -103,8 +104,11 @@ function(check_rendered_page formatter page)
   if(FOOTER STREQUAL "product")
     string(REGEX MATCH "^\nTovrenik +[0-9]" named "${footer}")
   else()
+    # The version, whole, and at least one blank before the date.
     string(FIND "${footer}" "\nTovrenik ${version} " named)
-    if(NOT named EQUAL 0)
+    string(LENGTH "\nTovrenik ${version}" after_version)
+    string(SUBSTRING "${footer}" ${after_version} -1 after_version)
+    if(NOT named EQUAL 0 OR NOT after_version MATCHES "^ +[0-9]")
       set(named "")
     endif()
   endif()

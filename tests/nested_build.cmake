@@ -4,11 +4,20 @@
 # GENERATOR and CONFIG name its generator and the configuration under test.
 
 # With MAKE set, the builds use Unix Makefiles and that make instead of the
-# generator of the build under test; a script checks that it exists.
+# generator of the build under test. A script skips, saying why in
+# makefiles_unusable, where that cannot work: without make, or in a folder
+# whose path holds a '#', where CMake's Makefiles cannot configure again.
 set(generator_arguments "")
+set(makefiles_unusable "")
 if(MAKE)
   set(GENERATOR "Unix Makefiles")
   set(generator_arguments "-DCMAKE_MAKE_PROGRAM=${MAKE}")
+  string(FIND "${BINARY_DIR}" "#" hash_at)
+  if(NOT EXISTS "${MAKE}")
+    set(makefiles_unusable "make is not installed, so a Makefiles build cannot be tried")
+  elseif(NOT hash_at EQUAL -1)
+    set(makefiles_unusable "the build folder's path holds a '#', in which CMake's Unix Makefiles cannot configure again")
+  endif()
 endif()
 
 # Configures <source> in a fresh <binary> like the build under test, with the
@@ -88,18 +97,27 @@ endfunction()
 # Installs <binary>, in the configuration under test, into a fresh staging
 # folder <destdir> as a packager does, with the further arguments given
 # (--component, say); sets <out_result> and <out_log> as above, and
-# <out_installed> to the files installed there.
+# <out_installed> to the files installed there. The folder holds a file of
+# the check's own before, which the search must see, so that one that finds
+# nothing installed proves it.
 function(install_staged binary destdir out_result out_log out_installed)
   set(config_arguments "")
   if(NOT CONFIG STREQUAL "")
     set(config_arguments --config "${CONFIG}")
   endif()
   file(REMOVE_RECURSE "${destdir}")
+  set(seen ".staged by the check")
+  file(WRITE "${destdir}/${seen}" "")
   execute_process(
     COMMAND "${CMAKE_COMMAND}" -E env "DESTDIR=${destdir}"
       "${CMAKE_COMMAND}" --install "${binary}" ${config_arguments} ${ARGN}
     RESULT_VARIABLE result OUTPUT_VARIABLE log ERROR_VARIABLE log)
   files_under("${destdir}" installed)
+  list(FIND installed "${seen}" seen_at)
+  if(seen_at EQUAL -1)
+    message(FATAL_ERROR "the search of ${destdir} did not see its own ${seen}")
+  endif()
+  list(REMOVE_AT installed ${seen_at})
   set(${out_result} "${result}" PARENT_SCOPE)
   set(${out_log} "${log}" PARENT_SCOPE)
   set(${out_installed} "${installed}" PARENT_SCOPE)
