@@ -134,9 +134,10 @@ function(_tovrenik_info_advice variable source out)
     string(CONCAT advice
       "${variable} comes from the CMake cache of this build folder, where a "
       "-D, a preset, a -C script or the build that includes tovrenik-info "
-      "put it: give it anew with -D${variable}=<value>, or correct it where "
-      "that build sets it, as a -D cannot override a value it FORCEs into "
-      "the cache. ${without_force}")
+      "put it: give it anew with -D${variable}=<value>, or, as a -D cannot "
+      "override a value that build FORCEs into the cache, correct it where "
+      "that build sets it and give -U${variable} with the next configure, "
+      "as a set() without FORCE leaves the entry as it is. ${without_force}")
   elseif(source STREQUAL "cache_saved")
     string(CONCAT advice
       "Give it anew, such as -D${variable}=<value>, or remove it with "
@@ -154,8 +155,9 @@ function(_tovrenik_info_advice variable source out)
       "dependency provider, or the build that includes tovrenik-info, after "
       "add_subdirectory() or in a deferred call): correct it there, and give "
       "the corrected value before tovrenik-info writes its build "
-      "information too, with -D${variable}=<value> or in the including build "
-      "before add_subdirectory().")
+      "information too, with -D${variable}=<value>, or in the including "
+      "build with set(${variable} ... CACHE ... FORCE) before "
+      "add_subdirectory().")
   elseif(source STREQUAL "normal" AND tovrenik_info_included)
     string(CONCAT advice
       "${variable} is set as a normal variable by the build that includes "
@@ -260,6 +262,11 @@ function(_tovrenik_info_each_made dir function)
     file(READ "${dir}/${made_list}" made)
     while(NOT made STREQUAL "")
       string(FIND "${made}" "\n" end)
+      if(end EQUAL -1)
+        string(APPEND made "\n")  # a list cut short
+        string(LENGTH "${made}" end)
+        math(EXPR end "${end} - 1")
+      endif()
       string(SUBSTRING "${made}" 0 ${end} path)
       math(EXPR end "${end} + 1")
       string(SUBSTRING "${made}" ${end} -1 made)
@@ -322,6 +329,45 @@ function(_tovrenik_info_stop_if_refused dir)
   endif()
 endfunction()
 
+# Sets <out_written> to the text after the = of the last line of <variable>
+# in the saved cache, whose text is <saved> and whose bytes are <saved_hex>,
+# as CMake reads the last one: as written, with a carriage return that ends
+# it, which file(READ) drops from text; <out_found> to FALSE where there is
+# none, and <out_cut> to TRUE where CMake's mark that it cut the value at a
+# line feed follows the line.
+function(_tovrenik_info_saved_entry saved saved_hex variable out_found out_written out_cut)
+  set(${out_found} FALSE PARENT_SCOPE)
+  string(FIND "${saved}" "\n${variable}:" at REVERSE)
+  if(at EQUAL -1)
+    return()
+  endif()
+  math(EXPR start "${at} + 1")
+  string(SUBSTRING "${saved}" ${start} -1 line)
+  string(FIND "${line}" "\n" end)
+  string(SUBSTRING "${line}" ${end} -1 after)
+  string(SUBSTRING "${line}" 0 ${end} line)
+  string(FIND "${line}" "=" equals)
+  math(EXPR equals "${equals} + 1")
+  string(SUBSTRING "${line}" ${equals} -1 written)
+  string(HEX "\n${line}" line_hex)
+  string(FIND "${saved_hex}" "${line_hex}0d0a" cr_at REVERSE)
+  if(NOT cr_at EQUAL -1)
+    math(EXPR odd "${cr_at} % 2")
+    if(odd EQUAL 0)
+      string(ASCII 13 carriage_return)
+      string(APPEND written "${carriage_return}")
+    endif()
+  endif()
+  string(FIND "${after}" "\n# WARNING: Value of ${variable} contained a newline" cut_at)
+  set(cut FALSE)
+  if(cut_at EQUAL 0)
+    set(cut TRUE)
+  endif()
+  set(${out_found} TRUE PARENT_SCOPE)
+  set(${out_written} "${written}" PARENT_SCOPE)
+  set(${out_cut} ${cut} PARENT_SCOPE)
+endfunction()
+
 function(tovrenik_info_judge_before_project dir)
   set(tovrenik_info_included TRUE)
   if(CMAKE_SOURCE_DIR STREQUAL CMAKE_CURRENT_SOURCE_DIR)
@@ -329,10 +375,16 @@ function(tovrenik_info_judge_before_project dir)
   endif()
   set(tovrenik_info_included ${tovrenik_info_included} PARENT_SCOPE)
 
+  # Until the judgement at the end has passed, the tool built here may not be
+  # what the cache now says: this configure may yet stop.
+  file(WRITE "${dir}/unfinished.txt" "")
+
   # The cache as the last configure saved it, which this one loaded.
   set(saved "")
+  set(saved_hex "")
   if(EXISTS "${CMAKE_BINARY_DIR}/CMakeCache.txt")
     file(READ "${CMAKE_BINARY_DIR}/CMakeCache.txt" saved)
+    file(READ "${CMAKE_BINARY_DIR}/CMakeCache.txt" saved_hex HEX)
   endif()
   foreach(variable IN LISTS _tovrenik_info_variables)
     if(DEFINED ${variable} AND (NOT DEFINED CACHE{${variable}}
@@ -350,24 +402,17 @@ function(tovrenik_info_judge_before_project dir)
       continue()
     endif()
     # A value taken as the saved cache holds it: what its line there shows.
+    # One that CMake cut, set anew before this judgement, may have been made
+    # from what CMake kept by the build that includes the tool, where the
+    # command line cannot be told from it.
     set(reason "")
-    string(FIND "${saved}" "\n${variable}:" at)
-    if(NOT at EQUAL -1)
-      string(SUBSTRING "${saved}" ${at} -1 line)
-      string(FIND "${line}" "=" equals)
-      math(EXPR equals "${equals} + 1")
-      string(SUBSTRING "${line}" ${equals} -1 written)
-      string(FIND "${written}" "\n" end)
-      string(SUBSTRING "${written}" ${end} -1 after)
-      string(SUBSTRING "${written}" 0 ${end} written)
-      string(FIND "${after}" "\n# WARNING: Value of ${variable} contained a newline" cut_at)
-      set(cut FALSE)
-      if(cut_at EQUAL 0)
-        set(cut TRUE)
-      endif()
+    _tovrenik_info_saved_entry("${saved}" "${saved_hex}" ${variable} found written cut)
+    if(found)
       _tovrenik_info_read_back("${written}" read_back)
       if("$CACHE{${variable}}" STREQUAL "${read_back}")
         _tovrenik_info_find_saved_problem("${written}" ${cut} reason)
+      elseif(cut AND tovrenik_info_included)
+        set(reason "was cut at a line feed when CMake saved the cache, which it marks there, and set anew before tovrenik-info could judge it: on the command line, or by the build that includes tovrenik-info, which may have made it from what CMake kept")
       endif()
     endif()
     if(NOT reason STREQUAL "")
@@ -559,8 +604,10 @@ function(_tovrenik_info_judge_at_end_deferred dir included rounds)
         message(SEND_ERROR "${variable} was removed from the CMake cache after "
           "tovrenik-info wrote its build information, by code that runs later "
           "in this configure, so the tool built now would not show what the "
-          "next configure takes, its default \"${shown}\". Configure again: "
-          "the next configure takes that.")
+          "next configure takes, its default \"${shown}\". Configure again, "
+          "without giving ${variable} on the command line or in a preset, "
+          "which would give it back before tovrenik-info reads it: the next "
+          "configure takes the default.")
         set_property(GLOBAL APPEND PROPERTY TOVRENIK_INFO_REFUSED ${variable})
       endif()
     elseif(NOT "$CACHE{${variable}}" STREQUAL "${written}")
@@ -570,12 +617,15 @@ function(_tovrenik_info_judge_at_end_deferred dir included rounds)
         message(SEND_ERROR "${variable} was set in the CMake cache after "
           "tovrenik-info wrote its build information, by code that runs later "
           "in this configure, to \"${shown}\", which the tool built now would "
-          "not show. Configure again: the next configure takes it.")
+          "not show. Configure again, without giving ${variable} on the "
+          "command line or in a preset, which would replace it before "
+          "tovrenik-info reads it: the next configure takes it.")
         set_property(GLOBAL APPEND PROPERTY TOVRENIK_INFO_REFUSED ${variable})
       endif()
     endif()
   endforeach()
   _tovrenik_info_stop_if_refused("${dir}")
+  file(REMOVE "${dir}/unfinished.txt")
   if(later)
     message(WARNING "tovrenik-info judged its build information before calls "
       "that this build deferred to the end of the configure, as they kept "

@@ -691,6 +691,7 @@ function(advised_deliveries log refused before out)
         # A -D, unless code FORCEs the value, which no -D overrides.
         if(forced)
           list(APPEND corrected ${variable})
+          set(remove TRUE)
         else()
           set(give TRUE)
         endif()
@@ -1041,6 +1042,11 @@ macro(model_step)
           read_back_differs("${model_saved_written_${variable}}" model_differs)
           if(model_value_${variable} STREQUAL model_read_back
               AND (model_saved_cut_${variable} OR model_differs))
+            model_refuse_entry(${variable})
+          elseif(NOT model_value_${variable} STREQUAL model_read_back
+              AND model_saved_cut_${variable} AND kind STREQUAL "included")
+            # Set anew, on the command line or by the including build, which
+            # may have made it from what CMake kept: it cannot be told.
             model_refuse_entry(${variable})
           endif()
         endif()

@@ -4,8 +4,9 @@
 # then gives it a value that is refused. Passes only if that leaves no tool
 # and no man page in the folder, and if building everything, building the
 # tool alone and installing all fail there, naming the refused variable, and
-# install nothing; and if, given a good value again, installing fails until
-# the tool is built from it. With MAKE set, the folder is built with Unix
+# install nothing; and if, given a good value again, or after a configure
+# that stopped, installing fails until the tool is built from it. With MAKE
+# set, the folder is built with Unix
 # Makefiles and that make, whose tovrenik-info/fast builds the tool without
 # configuring again. Run with cmake -P.
 
@@ -121,6 +122,23 @@ if(NOT result EQUAL 0 OR NOT banner MATCHES "\nFeatures: #error checks\n"
     OR NOT installed MATCHES "/bin/tovrenik-info(;|$)")
   message(FATAL_ERROR "after building the new values, installing ended with "
     "status ${result}, installed [${installed}], the tool printed:\n${banner}\n${log}")
+endif()
+
+# A configure that stops in project(), after its first judgement, with a new
+# value in the cache: the tool built from the values before does not install.
+execute_process(
+  COMMAND "${CMAKE_COMMAND}" -S "${SOURCE_DIR}" -B "${BINARY_DIR}" "-DTOVRENIK_FEATURES=later"
+    "-DCMAKE_PROJECT_tovrenik_info_INCLUDE=${CMAKE_CURRENT_LIST_DIR}/fixtures/stop_in_project.cmake"
+  RESULT_VARIABLE result OUTPUT_VARIABLE log ERROR_VARIABLE log)
+install_staged("${BINARY_DIR}" "${destdir}" result log installed)
+fold_lines("${log}" folded)
+if(result EQUAL 0 OR installed OR NOT folded MATCHES "its last configure stopped before")
+  message(FATAL_ERROR "after a configure that stopped, installing ended with "
+    "status ${result} and installed [${installed}]:\n${log}")
+endif()
+build_and_run_tool("${BINARY_DIR}" result banner)
+if(NOT result EQUAL 0 OR NOT banner MATCHES "\nFeatures: later\n")
+  message(FATAL_ERROR "once configured again, the tool printed (status ${result}):\n${banner}")
 endif()
 
 # A single-config folder keeps one tool, whatever the build type: building

@@ -92,3 +92,22 @@ tovrenik_info_property_case(alone
   STEP
   BREAK U TOVRENIK_VERSION_SUFFIX x
   STEP C TOVRENIK_VERSION_SUFFIX h6932e92d637a5f)
+
+# A value whose line in the saved cache ends in a carriage return, which a
+# configure that stops before the tool's checks left there, or an edit: the
+# text that CMake reads drops it, and the next configure took what was left.
+tovrenik_info_property_case(alone
+  FAIL_C C TOVRENIK_VERSION_SUFFIX h7263310d
+  STEP)
+tovrenik_info_property_case(alone
+  STEP D TOVRENIK_VERSION_SUFFIX h7263
+  STEP EDIT TOVRENIK_VERSION_SUFFIX h7263310d)
+
+# A value cut at its line feed by a configure that a -C script stopped, then
+# set anew by the including build before it includes the tool, as one that
+# extends what the cache kept would: refused, as that cannot be told from a
+# value the command line gives.
+tovrenik_info_property_case(included
+  STEP
+  FAIL_C D TOVRENIK_FEATURES h6c6f6767696e670a636865636b73
+  STEP PARENT_FORCE TOVRENIK_FEATURES h6c6f6767696e673b6d6f7265)
