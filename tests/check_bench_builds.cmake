@@ -6,8 +6,8 @@
 
 include("${CMAKE_CURRENT_LIST_DIR}/nested_build.cmake")
 
-if(makefiles_unusable)
-  message("SKIPPED: ${makefiles_unusable}")
+if(MAKE AND NOT EXISTS "${MAKE}")
+  message("SKIPPED: make is not installed, so a Makefiles build cannot be tried")
   return()
 endif()
 configure_like_outer_build("${SOURCE_DIR}/bench" "${BINARY_DIR}" result log)

@@ -12,8 +12,8 @@
 
 include("${CMAKE_CURRENT_LIST_DIR}/nested_build.cmake")
 
-if(makefiles_unusable)
-  message("SKIPPED: ${makefiles_unusable}")
+if(MAKE AND NOT EXISTS "${MAKE}")
+  message("SKIPPED: make is not installed, so a Makefiles build cannot be tried")
   return()
 endif()
 # The good values are built twice, first into a folder of their own for

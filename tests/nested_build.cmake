@@ -4,20 +4,11 @@
 # GENERATOR and CONFIG name its generator and the configuration under test.
 
 # With MAKE set, the builds use Unix Makefiles and that make instead of the
-# generator of the build under test. A script skips, saying why in
-# makefiles_unusable, where that cannot work: without make, or in a folder
-# whose path holds a '#', where CMake's Makefiles cannot configure again.
+# generator of the build under test; a script checks that it exists.
 set(generator_arguments "")
-set(makefiles_unusable "")
 if(MAKE)
   set(GENERATOR "Unix Makefiles")
   set(generator_arguments "-DCMAKE_MAKE_PROGRAM=${MAKE}")
-  string(FIND "${BINARY_DIR}" "#" hash_at)
-  if(NOT EXISTS "${MAKE}")
-    set(makefiles_unusable "make is not installed, so a Makefiles build cannot be tried")
-  elseif(NOT hash_at EQUAL -1)
-    set(makefiles_unusable "the build folder's path holds a '#', in which CMake's Unix Makefiles cannot configure again")
-  endif()
 endif()
 
 # Configures <source> in a fresh <binary> like the build under test, with the
