@@ -1,8 +1,11 @@
 # SPDX-License-Identifier: BSD-3-Clause
 # Configures and builds bench/ of the tool's sources at SOURCE_DIR in
-# BINARY_DIR like the build under test (see nested_build.cmake), with MAKE
-# set by Unix Makefiles and that make. Passes only if every program that
-# bench/startup measures is built where it runs them. Run with cmake -P.
+# BINARY_DIR as bench/startup does: with the system's compiler and the
+# benchmark's own Release settings, not those of the build under test, whose
+# sanitizers or cross compiler would leave nothing to measure; with its
+# generator, GENERATOR, or with MAKE set, Unix Makefiles and that make.
+# Passes only if every program that bench/startup measures is built where it
+# runs them. Run with cmake -P.
 
 include("${CMAKE_CURRENT_LIST_DIR}/nested_build.cmake")
 
@@ -10,11 +13,17 @@ if(MAKE AND NOT EXISTS "${MAKE}")
   message("SKIPPED: make is not installed, so a Makefiles build cannot be tried")
   return()
 endif()
-configure_like_outer_build("${SOURCE_DIR}/bench" "${BINARY_DIR}" result log)
+file(REMOVE_RECURSE "${BINARY_DIR}")
+execute_process(
+  COMMAND "${CMAKE_COMMAND}" -S "${SOURCE_DIR}/bench" -B "${BINARY_DIR}"
+    -G "${GENERATOR}" ${generator_arguments}
+  RESULT_VARIABLE result OUTPUT_VARIABLE log ERROR_VARIABLE log)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "configuring the benchmark failed:\n${log}")
 endif()
-build_like_outer_build("${BINARY_DIR}" result log)
+execute_process(
+  COMMAND "${CMAKE_COMMAND}" --build "${BINARY_DIR}" --config Release
+  RESULT_VARIABLE result OUTPUT_VARIABLE log ERROR_VARIABLE log)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "building the benchmark failed:\n${log}")
 endif()
