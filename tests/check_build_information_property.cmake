@@ -32,7 +32,7 @@
 #   C             a -C script's set(... CACHE STRING "" FORCE)
 #   PRESET        a preset's cacheVariables
 #   EDIT          a hand edit of the value's line in CMakeCache.txt
-#   U             -U (the value is ignored)
+#   U             -U (the value is ignored), which keeps an entry of type STATIC
 #   TOOLCHAIN, INCLUDE, PROVIDER, PARENT
 #                 set() as a normal variable, by the toolchain file, a
 #                 project include (CMAKE_PROJECT_INCLUDE), a dependency
@@ -1001,8 +1001,12 @@ macro(model_step)
     list(GET delivery 2 delivery_token)
     decode_value("${delivery_token}" delivery_value)
     if(delivery_source STREQUAL "U")
-      set(model_has_${delivery_variable} FALSE)
-      set(model_marked_${delivery_variable} FALSE)
+      # CMake's -U leaves entries of type STATIC, which only a configure
+      # that stopped before the tool's checks leaves there.
+      if(NOT "${model_type_${delivery_variable}}" STREQUAL "STATIC")
+        set(model_has_${delivery_variable} FALSE)
+        set(model_marked_${delivery_variable} FALSE)
+      endif()
     elseif(delivery_source STREQUAL "EDIT")
       # The line's new text, under the entry's old help, if any, and above
       # whatever CMake wrote below the old one.

@@ -111,3 +111,10 @@ tovrenik_info_property_case(included
   STEP
   FAIL_C D TOVRENIK_FEATURES h6c6f6767696e670a636865636b73
   STEP PARENT_FORCE TOVRENIK_FEATURES h6c6f6767696e673b6d6f7265)
+
+# A value given as a STATIC entry in a configure that a -C script stopped,
+# before the tool's checks could keep it as a STRING: the next configure's
+# -U leaves it in the cache, where it is judged and refused.
+tovrenik_info_property_case(alone
+  FAIL_C D_STATIC TOVRENIK_BACKENDS h34.ha0.h78
+  STEP U TOVRENIK_BACKENDS x)
