@@ -92,6 +92,18 @@ function(_tovrenik_info_is_placeholder variable out)
   endif()
 endfunction()
 
+# Sets <out> to TRUE if a normal variable <variable>, as the caller sees it,
+# stands apart from the cache, so that the banner shows it rather than the
+# entry, if any.
+function(_tovrenik_info_normal_shows variable out)
+  set(shows FALSE)
+  if(DEFINED ${variable} AND (NOT DEFINED CACHE{${variable}}
+      OR NOT "${${variable}}" STREQUAL "$CACHE{${variable}}"))
+    set(shows TRUE)
+  endif()
+  set(${out} ${shows} PARENT_SCOPE)
+endfunction()
+
 # Sets <out> to where the value of <variable> came from, as the gate sees it:
 # the value in the cache, or with <kind> normal, the normal variable that
 # hides it. The check before project() noted what stood then.
@@ -316,14 +328,24 @@ function(_tovrenik_info_refuse_build_info dir variables)
   _tovrenik_info_remove_made("${dir}")
 endfunction()
 
-# Reports, if the check before project(), the gate or the judgement at the
-# end refused anything in this configure, and then refuses the build
-# information in <dir> and stops the configure.
-function(_tovrenik_info_stop_if_refused dir)
+# Refuses the build information in <dir> if the check before project(), the
+# gate or the judgement at the end refused anything in this configure, and
+# sets <out_refused> to TRUE then.
+function(_tovrenik_info_refuse_if_refused dir out_refused)
   get_property(refused GLOBAL PROPERTY TOVRENIK_INFO_REFUSED)
+  set(${out_refused} FALSE PARENT_SCOPE)
   if(refused)
     list(REMOVE_DUPLICATES refused)
     _tovrenik_info_refuse_build_info("${dir}" "${refused}")
+    set(${out_refused} TRUE PARENT_SCOPE)
+  endif()
+endfunction()
+
+# Refuses the build information in <dir>, as above, and then stops the
+# configure, which reports what was refused.
+function(_tovrenik_info_stop_if_refused dir)
+  _tovrenik_info_refuse_if_refused("${dir}" refused)
+  if(refused)
     message(FATAL_ERROR
       "tovrenik-info: configuring stops, as the build information above was refused.")
   endif()
@@ -395,8 +417,8 @@ function(tovrenik_info_judge_before_project dir)
     file(READ "${CMAKE_BINARY_DIR}/CMakeCache.txt" saved_hex HEX)
   endif()
   foreach(variable IN LISTS _tovrenik_info_variables)
-    if(DEFINED ${variable} AND (NOT DEFINED CACHE{${variable}}
-        OR NOT "${${variable}}" STREQUAL "$CACHE{${variable}}"))
+    _tovrenik_info_normal_shows(${variable} normal)
+    if(normal)
       set(tovrenik_info_seen_normal_${variable} "${${variable}}" PARENT_SCOPE)
     endif()
     if(NOT DEFINED CACHE{${variable}})
@@ -431,10 +453,7 @@ function(tovrenik_info_judge_before_project dir)
       _tovrenik_info_judge_cached(${variable} cache refused)
     endif()
   endforeach()
-  get_property(refused GLOBAL PROPERTY TOVRENIK_INFO_REFUSED)
-  if(refused)
-    _tovrenik_info_refuse_build_info("${dir}" "${refused}")
-  endif()
+  _tovrenik_info_refuse_if_refused("${dir}" refused)
 endfunction()
 
 # Sets <out_literal> to a C++ string literal holding exactly the bytes of
@@ -541,9 +560,8 @@ function(tovrenik_info_gate target dir)
       _tovrenik_info_source(${variable} cache source)
       _tovrenik_info_judge_cached(${variable} ${source} refused)
     endif()
-    if(DEFINED ${variable} AND (NOT DEFINED CACHE{${variable}}
-        OR NOT "${${variable}}" STREQUAL "$CACHE{${variable}}"))
-      # A normal variable, which the banner shows.
+    _tovrenik_info_normal_shows(${variable} normal)
+    if(normal)
       set(value_${variable} "${${variable}}")
       _tovrenik_info_source(${variable} normal source)
       _tovrenik_info_find_problem(${variable} "${${variable}}" reason shown)
