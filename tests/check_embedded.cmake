@@ -12,16 +12,6 @@
 include("${CMAKE_CURRENT_LIST_DIR}/nested_build.cmake")
 set(embedding "${SOURCE_DIR}/tests/embedding")
 
-# Configures <binary> again with the arguments given; sets result and log.
-function(configure_again binary)
-  execute_process(
-    COMMAND "${CMAKE_COMMAND}" -S "${embedding}" -B "${binary}" ${ARGN}
-    RESULT_VARIABLE result OUTPUT_VARIABLE log ERROR_VARIABLE log TIMEOUT 300)
-  set(result "${result}" PARENT_SCOPE)
-  set(log "${log}" PARENT_SCOPE)
-endfunction()
-
-
 configure_like_outer_build("${embedding}" "${BINARY_DIR}" result log)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "configuring the including build failed:\n${log}")
@@ -56,7 +46,8 @@ expect_installed("${BINARY_DIR}" "embedding_build.txt;${tool_files}")
 expect_installed("${BINARY_DIR}" "${tool_files}" --component tovrenik_info)
 # Once new values are configured and not yet built, the tool's component
 # stops, but the including build's own component still installs.
-configure_again("${BINARY_DIR}" -DEMBEDDING_FEATURES=rebuilt)
+configure_again_like_outer_build("${embedding}" "${BINARY_DIR}" result log
+  -DEMBEDDING_FEATURES=rebuilt)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "configuring the including build with new values failed:\n${log}")
 endif()
@@ -83,7 +74,8 @@ expect_installed("${BINARY_DIR}-no-install" "embedding_build.txt")
 configure_like_outer_build("${embedding}" "${BINARY_DIR}-installs" result log
   -DEMBEDDING_INSTALLS_THE_TOOL=ON)
 build_and_run_tool("${BINARY_DIR}-installs" result banner)
-configure_again("${BINARY_DIR}-installs" -DEMBEDDING_FEATURES=rebuilt)
+configure_again_like_outer_build("${embedding}" "${BINARY_DIR}-installs" result log
+  -DEMBEDDING_FEATURES=rebuilt)
 install_staged("${BINARY_DIR}-installs" "${BINARY_DIR}-installs-staged" result log installed)
 list(FILTER installed INCLUDE REGEX "(^|/)tovrenik-info$")
 if(installed)
@@ -109,7 +101,7 @@ if(result EQUAL 0 OR NOT folded MATCHES "TOVRENIK_BACKENDS was removed from the 
     "information was not refused (status ${result}):\n${log}")
 endif()
 foreach(again IN ITEMS 1 2)
-  configure_again("${BINARY_DIR}-unsets")
+  configure_again_like_outer_build("${embedding}" "${BINARY_DIR}-unsets" result log)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "configuring again after the entry was removed failed:\n${log}")
   endif()

@@ -89,12 +89,16 @@ endif()
 set(destdir "${BINARY_DIR}-staged")
 
 # Stops the check unless <what>, installing, fails, installs nothing, and
-# says that the tool was not built from the build information configured
-# last.
-function(expect_install_refused_until_built what)
+# says <why>, by default that the tool was not built from the build
+# information configured last.
+function(expect_install_refused what)
+  set(why "was not built from the build information configured last")
+  if(ARGC GREATER 1)
+    set(why "${ARGV1}")
+  endif()
   install_staged("${BINARY_DIR}" "${destdir}" result log installed)
   fold_lines("${log}" folded)
-  if(result EQUAL 0 OR installed OR NOT folded MATCHES "was not built from the build information configured last")
+  if(result EQUAL 0 OR installed OR NOT folded MATCHES "${why}")
     message(FATAL_ERROR "${what} ended with status ${result} and installed "
       "[${installed}]:\n${log}")
   endif()
@@ -115,7 +119,7 @@ execute_process(
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "configuring with a good value failed:\n${log}")
 endif()
-expect_install_refused_until_built("installing before building the new values")
+expect_install_refused("installing before building the new values")
 build_and_run_tool("${BINARY_DIR}" result banner)
 install_staged("${BINARY_DIR}" "${destdir}" result log installed)
 if(NOT result EQUAL 0 OR NOT banner MATCHES "\nFeatures: #error checks\n"
@@ -130,12 +134,8 @@ execute_process(
   COMMAND "${CMAKE_COMMAND}" -S "${SOURCE_DIR}" -B "${BINARY_DIR}" "-DTOVRENIK_FEATURES=later"
     "-DCMAKE_PROJECT_tovrenik_info_INCLUDE=${CMAKE_CURRENT_LIST_DIR}/fixtures/stop_in_project.cmake"
   RESULT_VARIABLE result OUTPUT_VARIABLE log ERROR_VARIABLE log)
-install_staged("${BINARY_DIR}" "${destdir}" result log installed)
-fold_lines("${log}" folded)
-if(result EQUAL 0 OR installed OR NOT folded MATCHES "its last configure stopped before")
-  message(FATAL_ERROR "after a configure that stopped, installing ended with "
-    "status ${result} and installed [${installed}]:\n${log}")
-endif()
+expect_install_refused("installing after a configure that stopped"
+  "its last configure stopped before")
 build_and_run_tool("${BINARY_DIR}" result banner)
 if(NOT result EQUAL 0 OR NOT banner MATCHES "\nFeatures: later\n")
   message(FATAL_ERROR "once configured again, the tool printed (status ${result}):\n${banner}")
@@ -160,5 +160,5 @@ if(NOT GENERATOR MATCHES "Multi-Config")
       build_like_outer_build("${BINARY_DIR}" result log)
     endif()
   endforeach()
-  expect_install_refused_until_built("installing a tool built as Debug from other values")
+  expect_install_refused("installing a tool built as Debug from other values")
 endif()

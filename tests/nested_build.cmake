@@ -24,6 +24,17 @@ function(configure_like_outer_build source binary out_result out_log)
   set(${out_log} "${log}" PARENT_SCOPE)
 endfunction()
 
+# Configures <binary>, made by configure_like_outer_build, again from
+# <source> with the further arguments given, which pass through a list, so
+# none may hold a semicolon; sets <out_result> and <out_log> as above.
+function(configure_again_like_outer_build source binary out_result out_log)
+  execute_process(
+    COMMAND "${CMAKE_COMMAND}" -S "${source}" -B "${binary}" ${ARGN}
+    RESULT_VARIABLE result OUTPUT_VARIABLE log ERROR_VARIABLE log TIMEOUT 600)
+  set(${out_result} "${result}" PARENT_SCOPE)
+  set(${out_log} "${log}" PARENT_SCOPE)
+endfunction()
+
 # Builds <binary> in the configuration under test; sets <out_result> and
 # <out_log> as above.
 function(build_like_outer_build binary out_result out_log)
