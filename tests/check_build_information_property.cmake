@@ -1264,15 +1264,20 @@ else()
   math(EXPR state "${seed} % 2147483648")
   set_property(GLOBAL PROPERTY property_random_state ${state})
   set_property(GLOBAL PROPERTY property_seed "seed ${seed}, ")
+  # No case is no check: ctest reports it as skipped, with the reason, so
+  # that a leftover setting cannot pass for a run.
+  if(count EQUAL 0)
+    message("SKIPPED: TOVRENIK_INFO_TEST_CASES=0 asks for no case of the "
+      "property test; unset it, or give a number above 0, to run it")
+    return()
+  endif()
   message("property: seed ${seed}, ${count} cases "
     "(TOVRENIK_INFO_TEST_SEED=${seed} TOVRENIK_INFO_TEST_CASES=${count} repeats them)")
   set(cases "")
-  if(count GREATER 0)
-    foreach(index RANGE 1 ${count})
-      random_case(case)
-      list(APPEND cases "${case}")
-    endforeach()
-  endif()
+  foreach(index RANGE 1 ${count})
+    random_case(case)
+    list(APPEND cases "${case}")
+  endforeach()
 endif()
 
 set(index 0)
