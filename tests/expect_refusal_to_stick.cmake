@@ -65,6 +65,12 @@ endif()
 foreach(variable IN LISTS variables)
   expect_refused("the bad configure" "${variable} ")
   string(REGEX MATCH "\n  ${variable} (holds|has|is|was|entry) [^\n]*" reason "${log}")
+  # Without its reason, "refused for the same reason" would check only that
+  # the variable is named.
+  if(reason STREQUAL "")
+    message(FATAL_ERROR "the bad configure gave no reason for ${variable} "
+      "that the check can find:\n${log}")
+  endif()
   fold_lines("${reason}" reason_of_${variable})
 endforeach()
 
