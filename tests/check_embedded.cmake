@@ -6,7 +6,8 @@
 # that including the tool twice stops configure with a clear message; and
 # that with the tool's tests turned on, the including build's own ctest runs
 # them, with the GoogleTest that the build under test found, as the script
-# GTEST_FOUND sets it in outer_<variable>. Run with cmake -P; VERSION is the
+# GTEST_FOUND sets it in outer_<variable>, and the settings of the build
+# under test, in OUTER_BINARY_DIR. Run with cmake -P; VERSION is the
 # project's version.
 
 include("${CMAKE_CURRENT_LIST_DIR}/nested_build.cmake")
@@ -16,6 +17,19 @@ configure_like_outer_build("${embedding}" "${BINARY_DIR}" result log)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "configuring the including build failed:\n${log}")
 endif()
+# It builds as the build under test does, in the configuration under test
+# too, even one of that build's own: the same configurations, and the same
+# flags for it.
+string(TOUPPER "${CONFIG}" config)
+set(settings CMAKE_CONFIGURATION_TYPES CMAKE_CXX_FLAGS_${config} CMAKE_EXE_LINKER_FLAGS_${config})
+load_cache("${OUTER_BINARY_DIR}" READ_WITH_PREFIX outer_ ${settings})
+load_cache("${BINARY_DIR}" READ_WITH_PREFIX nested_ ${settings})
+foreach(setting IN LISTS settings)
+  if(NOT "${nested_${setting}}" STREQUAL "${outer_${setting}}")
+    message(FATAL_ERROR "the including build has ${setting} \"${nested_${setting}}\", "
+      "where the build under test has \"${outer_${setting}}\"")
+  endif()
+endforeach()
 build_and_run_tool("${BINARY_DIR}" result banner)
 set(expected "Tovrenik ${VERSION} ()\nBackends: mpi\nFeatures: embedded\n")
 if(NOT result EQUAL 0 OR NOT banner STREQUAL expected)
@@ -73,9 +87,19 @@ expect_installed("${BINARY_DIR}-no-install" "embedding_build.txt")
 # from the values before is left for it to install.
 configure_like_outer_build("${embedding}" "${BINARY_DIR}-installs" result log
   -DEMBEDDING_INSTALLS_THE_TOOL=ON)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "configuring the including build that installs the tool failed:\n${log}")
+endif()
 build_and_run_tool("${BINARY_DIR}-installs" result banner)
+# Only a configure that took the new values shows that none of the tool
+# built before is left to install; one that failed would leave the tool
+# refused for another reason.
 configure_again_like_outer_build("${embedding}" "${BINARY_DIR}-installs" result log
   -DEMBEDDING_FEATURES=rebuilt)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "configuring the including build that installs the tool "
+    "with new values failed:\n${log}")
+endif()
 install_staged("${BINARY_DIR}-installs" "${BINARY_DIR}-installs-staged" result log installed)
 list(FILTER installed INCLUDE REGEX "(^|/)tovrenik-info$")
 if(installed)
