@@ -1,11 +1,12 @@
 # SPDX-License-Identifier: BSD-3-Clause
 # How the man page writes text, and how wide it is. The page is ASCII: each
 # character beyond it is a string defined at the top of the page, which
-# groff sets by its number (\N'n': exactly that character, where its name,
-# \[uXXXX], may give another one that Unicode counts as equivalent) and
-# mandoc, whose register .x is 0, by its name. So the page shows each
-# character exactly under either, told the page's encoding or not. Needs
-# config/rules.cmake.
+# groff writing UTF-8 sets by its number (\N'n': exactly that character,
+# where its name, \[uXXXX], may give another one that Unicode counts as
+# equivalent) and mandoc, whose register .x is 0, by its name. So the page
+# shows each character exactly under either, told the page's encoding or
+# not. On groff's other devices, which cannot show it, the string is the
+# character's mark, <U+XXXX>. Needs config/rules.cmake.
 
 # Sets <out> to the characters beyond ASCII in <text>, each once. <text> must
 # be ASCII and well-formed UTF-8 only, as _tovrenik_info_show_bytes_not_utf8
@@ -51,65 +52,90 @@ function(_tovrenik_info_roff_string code out)
   set(${out} "tovrenik-u${hex}" PARENT_SCOPE)
 endfunction()
 
-# Sets <out> to TRUE if <text>, ASCII and well-formed UTF-8 only, takes no
-# more than <most> columns, both as groff sets it, a column for each
-# character, and as a terminal shows it, two for a wide one (those that
-# glibc's wcwidth() gives two: East Asian wide and fullwidth characters and
-# emoji). A combining mark takes a column of groff's, though a terminal puts
-# it on the character before.
-function(_tovrenik_info_fits_in_columns text most out)
-  string(LENGTH "${text}" bytes)
+# Sets <out> to TRUE if the character of code point <code> is one that a
+# terminal shows two columns wide, as glibc 2.36's wcwidth() has it: East
+# Asian wide and fullwidth characters and emoji.
+function(_tovrenik_info_is_wide code out)
+  foreach(range IN ITEMS
+      1100-115F 231A-231B 2329-232A 23E9-23EC 23F0-23F0 23F3-23F3 25FD-25FE
+      2614-2615 2648-2653 267F-267F 2693-2693 26A1-26A1 26AA-26AB 26BD-26BE
+      26C4-26C5 26CE-26CE 26D4-26D4 26EA-26EA 26F2-26F3 26F5-26F5 26FA-26FA
+      26FD-26FD 2705-2705 270A-270B 2728-2728 274C-274C 274E-274E 2753-2755
+      2757-2757 2795-2797 27B0-27B0 27BF-27BF 2B1B-2B1C 2B50-2B50 2B55-2B55
+      2E80-2E99 2E9B-2EF3 2F00-2FD5 2FF0-2FFB 3000-3029 302E-303E 3041-3096
+      309B-30FF 3105-312F 3131-318E 3190-31E3 31F0-321E 3220-A48C A490-A4C6
+      A960-A97C AC00-D7A3 F900-FA6D FA70-FAD9 FE10-FE19 FE30-FE52 FE54-FE66
+      FE68-FE6B FF01-FF60 FFE0-FFE6 16FE0-16FE3 16FF0-16FF1 17000-187F7
+      18800-18CD5 18D00-18D08 1AFF0-1AFF3 1AFF5-1AFFB 1AFFD-1AFFE 1B000-1B122
+      1B150-1B152 1B164-1B167 1B170-1B2FB 1F004-1F004 1F0CF-1F0CF 1F18E-1F18E
+      1F191-1F19A 1F200-1F202 1F210-1F23B 1F240-1F248 1F250-1F251 1F260-1F265
+      1F300-1F320 1F32D-1F335 1F337-1F37C 1F37E-1F393 1F3A0-1F3CA 1F3CF-1F3D3
+      1F3E0-1F3F0 1F3F4-1F3F4 1F3F8-1F43E 1F440-1F440 1F442-1F4FC 1F4FF-1F53D
+      1F54B-1F54E 1F550-1F567 1F57A-1F57A 1F595-1F596 1F5A4-1F5A4 1F5FB-1F64F
+      1F680-1F6C5 1F6CC-1F6CC 1F6D0-1F6D2 1F6D5-1F6D7 1F6DD-1F6DF 1F6EB-1F6EC
+      1F6F4-1F6FC 1F7E0-1F7EB 1F7F0-1F7F0 1F90C-1F93A 1F93C-1F945 1F947-1F9FF
+      1FA70-1FA74 1FA78-1FA7C 1FA80-1FA86 1FA90-1FAAC 1FAB0-1FABA 1FAC0-1FAC5
+      1FAD0-1FAD9 1FAE0-1FAE7 1FAF0-1FAF6 20000-2A6DF 2A700-2B738 2B740-2B81D
+      2B820-2CEA1 2CEB0-2EBE0 2F800-2FA1D 30000-3134A)
+    string(REGEX MATCH "^(.*)-(.*)$" range "${range}")
+    math(EXPR first "0x${CMAKE_MATCH_1}")
+    math(EXPR final "0x${CMAKE_MATCH_2}")
+    if(code GREATER_EQUAL first AND code LESS_EQUAL final)
+      set(${out} TRUE PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  set(${out} FALSE PARENT_SCOPE)
+endfunction()
+
+# Sets <out> to <text>, ASCII and well-formed UTF-8 only, as
+# _tovrenik_info_show_bytes_not_utf8 leaves it, where it takes no more than
+# <most> columns; or else to its longest start that leaves room for three
+# dots, which every formatter shows alike, and the dots. It is never cut
+# inside a character or a \xhh. A character beyond ASCII takes a column, as
+# groff counts one, or two where a terminal shows it two wide; a combining
+# mark takes one of groff's columns though a terminal puts it on the
+# character before. With <marks> TRUE, it takes the columns of its mark
+# instead (see _tovrenik_info_roff_strings).
+function(_tovrenik_info_first_columns text most marks out)
+  math(EXPR room "${most} - 3")
+  string(ASCII 194 lead_first)
+  string(ASCII 244 lead_last)
   string(ASCII 128 continuation_first)
   string(ASCII 191 continuation_last)
-  string(REGEX REPLACE "[${continuation_first}-${continuation_last}]" "" columns "${text}")
-  string(LENGTH "${columns}" columns)
-  if(columns GREATER most)
-    set(${out} FALSE PARENT_SCOPE)
-    return()
-  endif()
-  # At most <most> characters are left to look at, each against the ranges
-  # of code points that glibc 2.36's wcwidth() gives two columns.
-  _tovrenik_info_characters_beyond_ascii("${text}" characters)
-  foreach(character IN LISTS characters)
-    _tovrenik_info_code_point("${character}" code)
-    foreach(range IN ITEMS
-        1100-115F 231A-231B 2329-232A 23E9-23EC 23F0-23F0 23F3-23F3 25FD-25FE
-        2614-2615 2648-2653 267F-267F 2693-2693 26A1-26A1 26AA-26AB 26BD-26BE
-        26C4-26C5 26CE-26CE 26D4-26D4 26EA-26EA 26F2-26F3 26F5-26F5 26FA-26FA
-        26FD-26FD 2705-2705 270A-270B 2728-2728 274C-274C 274E-274E 2753-2755
-        2757-2757 2795-2797 27B0-27B0 27BF-27BF 2B1B-2B1C 2B50-2B50 2B55-2B55
-        2E80-2E99 2E9B-2EF3 2F00-2FD5 2FF0-2FFB 3000-3029 302E-303E 3041-3096
-        309B-30FF 3105-312F 3131-318E 3190-31E3 31F0-321E 3220-A48C A490-A4C6
-        A960-A97C AC00-D7A3 F900-FA6D FA70-FAD9 FE10-FE19 FE30-FE52 FE54-FE66
-        FE68-FE6B FF01-FF60 FFE0-FFE6 16FE0-16FE3 16FF0-16FF1 17000-187F7
-        18800-18CD5 18D00-18D08 1AFF0-1AFF3 1AFF5-1AFFB 1AFFD-1AFFE 1B000-1B122
-        1B150-1B152 1B164-1B167 1B170-1B2FB 1F004-1F004 1F0CF-1F0CF 1F18E-1F18E
-        1F191-1F19A 1F200-1F202 1F210-1F23B 1F240-1F248 1F250-1F251 1F260-1F265
-        1F300-1F320 1F32D-1F335 1F337-1F37C 1F37E-1F393 1F3A0-1F3CA 1F3CF-1F3D3
-        1F3E0-1F3F0 1F3F4-1F3F4 1F3F8-1F43E 1F440-1F440 1F442-1F4FC 1F4FF-1F53D
-        1F54B-1F54E 1F550-1F567 1F57A-1F57A 1F595-1F596 1F5A4-1F5A4 1F5FB-1F64F
-        1F680-1F6C5 1F6CC-1F6CC 1F6D0-1F6D2 1F6D5-1F6D7 1F6DD-1F6DF 1F6EB-1F6EC
-        1F6F4-1F6FC 1F7E0-1F7EB 1F7F0-1F7F0 1F90C-1F93A 1F93C-1F945 1F947-1F9FF
-        1FA70-1FA74 1FA78-1FA7C 1FA80-1FA86 1FA90-1FAAC 1FAB0-1FABA 1FAC0-1FAC5
-        1FAD0-1FAD9 1FAE0-1FAE7 1FAF0-1FAF6 20000-2A6DF 2A700-2B738 2B740-2B81D
-        2B820-2CEA1 2CEB0-2EBE0 2F800-2FA1D 30000-3134A)
-      string(REGEX MATCH "^(.*)-(.*)$" range "${range}")
-      math(EXPR first "0x${CMAKE_MATCH_1}")
-      math(EXPR final "0x${CMAKE_MATCH_2}")
-      if(code GREATER_EQUAL first AND code LESS_EQUAL final)
-        string(LENGTH "${character}" length)
-        string(REPLACE "${character}" "" rest "${text}")
-        string(LENGTH "${rest}" rest_length)
-        math(EXPR columns "${columns} + (${bytes} - ${rest_length}) / ${length}")
-        break()
+  set(columns 0)
+  set(kept "")
+  set(rest "${text}")
+  while(NOT rest STREQUAL "")
+    string(REGEX MATCH
+      "^(\\\\x[0-9a-f][0-9a-f]|[${lead_first}-${lead_last}][${continuation_first}-${continuation_last}]+|.)"
+      unit "${rest}")
+    string(LENGTH "${unit}" length)
+    string(SUBSTRING "${rest}" ${length} -1 rest)
+    set(width ${length})  # an ASCII character, or a \xhh
+    if(unit MATCHES "^[${lead_first}-${lead_last}]")
+      _tovrenik_info_code_point("${unit}" code)
+      if(marks)
+        _tovrenik_info_roff_string(${code} name)
+        string(REPLACE "tovrenik-u" "<U+" mark "${name}>")
+        string(LENGTH "${mark}" width)
+      else()
+        _tovrenik_info_is_wide(${code} wide)
+        set(width 1)
+        if(wide)
+          set(width 2)
+        endif()
       endif()
-    endforeach()
-  endforeach()
-  if(columns GREATER most)
-    set(${out} FALSE PARENT_SCOPE)
-  else()
-    set(${out} TRUE PARENT_SCOPE)
-  endif()
+    endif()
+    math(EXPR columns "${columns} + ${width}")
+    if(columns GREATER most)
+      set(${out} "${kept}..." PARENT_SCOPE)
+      return()
+    elseif(NOT columns GREATER room)
+      string(APPEND kept "${unit}")
+    endif()
+  endwhile()
+  set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
 # Sets <out> to <text> as groff and mandoc print it, byte for byte where the
@@ -142,10 +168,22 @@ function(_tovrenik_info_roff_strings codes out)
   foreach(code IN LISTS codes)
     _tovrenik_info_roff_string(${code} name)
     string(REPLACE "tovrenik-u" "" hex "${name}")
-    string(APPEND strings ".ie \\n(.x .ds ${name} \\N'${code}'\n"
-      ".el .ds ${name} \\[u${hex}]\n")
+    _tovrenik_info_roff_device_string(${name}
+      "<U+${hex}>" "\\N'${code}'" "\\[u${hex}]" strings)
   endforeach()
   set(${out} "${strings}" PARENT_SCOPE)
+endfunction()
+
+# Appends to <out_name> the requests that define the string <name> as <utf8>
+# where groff writes UTF-8 (its device, the string .T, is utf8), as <mandoc>
+# under mandoc, whose register .x is 0, and as <other> on groff's other
+# devices, such as ascii, which man uses outside a UTF-8 locale. Each request
+# stands alone: mandoc runs a request nested in a false condition.
+function(_tovrenik_info_roff_device_string name other utf8 mandoc out_name)
+  set(${out_name} "${${out_name}}.ds ${name} ${other}
+.if '\\*(.T'utf8' .ds ${name} ${utf8}
+.if !\\n(.x .ds ${name} ${mandoc}
+" PARENT_SCOPE)
 endfunction()
 
 # Sets <out> to <text>, a line of roff text in no-fill mode, as input lines

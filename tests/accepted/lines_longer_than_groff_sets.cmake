@@ -1,13 +1,13 @@
 # SPDX-License-Identifier: BSD-3-Clause
 # Banner lines of about 40000 bytes, longer than groff can set: the first
-# with two-byte characters, where the cut at 30000 falls inside one; the
-# third with a byte that is not UTF-8, shown as \xff, where it falls inside
-# that.
+# with two-byte characters, where the man page's cut at 7500 falls inside
+# one; the third with a byte that is not UTF-8, shown as \xff, where it falls
+# inside that.
 set(TOVRENIK_VERSION "1.4.2" CACHE STRING "" FORCE)
 string(ASCII 195 169 e_acute)
 string(REPEAT "${e_acute}" 20000 accents)
 set(TOVRENIK_VERSION_SUFFIX "a${accents}" CACHE STRING "" FORCE)
 string(ASCII 255 not_utf8)
-string(REPEAT "x" 29988 before)
-string(REPEAT "y" 10000 after)
+string(REPEAT "x" 7488 before)
+string(REPEAT "y" 32000 after)
 set(TOVRENIK_FEATURES "${before}${not_utf8}${after}" CACHE STRING "" FORCE)

@@ -1,10 +1,11 @@
 # SPDX-License-Identifier: BSD-3-Clause
-# A version of 24 characters, the last a combining mark: 23 columns on a
-# terminal, but 24 as groff sets them, which still fit in the man page's
-# footer. The features hold characters that Unicode counts as equivalent to
-# others (a Greek question mark and a semicolon, ά and its compatibility
-# twin, the Kelvin sign and K), which a formatter must not swap.
-string(REPEAT "x" 22 letters)
+# A version of 15 characters, the last a combining mark: 14 columns on a
+# terminal, but 15 as groff sets them, too many for the man page's footer on
+# a terminal of 60 columns. The features hold characters that Unicode counts
+# as equivalent to others (a Greek question mark and a semicolon, ά and its
+# compatibility twin, the Kelvin sign and K), which a formatter must not
+# swap.
+string(REPEAT "x" 13 letters)
 string(ASCII 204 129 combining_acute)
 set(TOVRENIK_VERSION "${letters}e${combining_acute}" CACHE STRING "" FORCE)
 string(ASCII 205 190 greek_question_mark)
