@@ -456,8 +456,10 @@ function(tovrenik_info_judge_before_project dir)
   _tovrenik_info_refuse_if_refused("${dir}" refused)
 endfunction()
 
-# Sets <out_literal> to a C++ string literal holding exactly the bytes of
-# <text>. Each replacement scans the text once, so the time is linear.
+# Sets <out_literal> to a C++ string_view literal holding exactly the bytes
+# of <text>, whose length the compiler takes from the literal, with no
+# constexpr work. Each replacement scans the text once, so the time is
+# linear.
 function(_tovrenik_info_literal text out_literal)
   # '"' and '\' would end or start an escape; '?' could start a trigraph.
   string(REPLACE "\\" "\\\\" text "${text}")
@@ -476,7 +478,7 @@ function(_tovrenik_info_literal text out_literal)
       string(REPLACE "${byte}" "\\${high}${middle}${low}" text "${text}")
     endif()
   endforeach()
-  set(${out_literal} "\"${text}\"" PARENT_SCOPE)
+  set(${out_literal} "\"${text}\"sv" PARENT_SCOPE)
 endfunction()
 
 # Sets <out> to <text> as a quoted argument of CMake code, for code that is
@@ -500,7 +502,7 @@ function(_tovrenik_info_list_literals entries out_count out_literals out_shown)
     string(ASCII 1 separator)
     list(JOIN entries "${separator}" joined)
     _tovrenik_info_literal("${joined}" literals)
-    string(REPLACE "${separator}" "\", \"" literals "${literals}")
+    string(REPLACE "${separator}" "\"sv, \"" literals "${literals}")
     string(REPLACE "${separator}" " " shown " ${joined}")
   endif()
   set(${out_count} ${count} PARENT_SCOPE)

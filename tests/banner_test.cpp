@@ -27,8 +27,7 @@
 #include <string>
 #include <vector>
 
-// TOOL_EMULATOR, TOVRENIK_INFO_TOOL, BANNER_CASES_DIR, FIXTURES_DIR and
-// STRACE_PROGRAM, which CMake writes for this build.
+// What this build runs and reads, which CMake writes for it.
 #include "driver_settings.hpp"
 
 // POSIX leaves declaring it to the program; only some C libraries do.
@@ -36,10 +35,6 @@
 extern char** environ;
 
 namespace {
-
-// Starts a program built for the target: a cross build's tool runs under its
-// emulator, whose command line this is; empty for a native build.
-const std::vector<std::string> tool_emulator{TOOL_EMULATOR};
 
 enum class destination {
   pipe,
@@ -449,7 +444,8 @@ run_result run(const std::string& program, std::vector<std::string> argv,
 
 // The command line that starts <tool>: under the emulator, if any.
 std::vector<std::string> launch_command(const std::string& tool) {
-  std::vector<std::string> command = tool_emulator;
+  std::vector<std::string> command(driver_settings::tool_emulator.begin(),
+                                   driver_settings::tool_emulator.end());
   command.push_back(tool);
   return command;
 }
@@ -460,16 +456,18 @@ run_result run_tool(const std::string& tool, const run_options& options = {}) {
   if (options.without_argv) {
     return run(tool, {}, options);
   }
+  const auto& emulator = driver_settings::tool_emulator;
   std::vector<std::string> argv =
-      tool_emulator.empty() ? std::vector<std::string>{"tovrenik-info"}
-                            : launch_command(tool);
+      emulator.empty() ? std::vector<std::string>{"tovrenik-info"}
+                       : launch_command(tool);
   argv.insert(argv.end(), options.arguments.begin(), options.arguments.end());
-  return run(tool_emulator.empty() ? tool : tool_emulator.front(), argv,
+  return run(emulator.empty() ? tool : std::string(emulator.front()), argv,
              options);
 }
 
 std::string fixture(const std::string& name) {
-  std::ifstream in(std::string(FIXTURES_DIR) + "/" + name, std::ios::binary);
+  std::ifstream in(std::string(driver_settings::fixtures_dir) + "/" + name,
+                   std::ios::binary);
   EXPECT_TRUE(in) << "missing fixture " << name;
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
@@ -485,7 +483,7 @@ void expect_success(const run_result& result, const std::string& banner) {
 TEST(reference_banner, is_the_expected_42_bytes_with_status_0) {
   const std::string banner = fixture("reference.banner");
   ASSERT_EQ(banner.size(), 42U);
-  expect_success(run_tool(TOVRENIK_INFO_TOOL), banner);
+  expect_success(run_tool(std::string(driver_settings::tool)), banner);
 }
 
 // Inputs the tool must not look at: the banner stays the reference one.
@@ -498,10 +496,11 @@ class ignores : public testing::TestWithParam<ignored_input> {};
 
 TEST_P(ignores, its_inputs_and_prints_the_reference_banner) {
   const run_options& options = GetParam().options;
-  if (options.without_argv && !tool_emulator.empty()) {
+  if (options.without_argv && !driver_settings::tool_emulator.empty()) {
     GTEST_SKIP() << "under an emulator, the emulator gives the tool its argv";
   }
-  const run_result result = run_tool(TOVRENIK_INFO_TOOL, options);
+  const run_result result =
+      run_tool(std::string(driver_settings::tool), options);
   if (options.without_argv && result.spawn_error != 0) {
     GTEST_SKIP() << "this system refuses to start a program without argv: "
                  << std::strerror(result.spawn_error);
@@ -605,7 +604,7 @@ std::string expected_banner(const reader& r) {
 }
 
 std::string tool_of(const reader& r) {
-  return std::string(BANNER_CASES_DIR) + "/" + r.banner_case;
+  return std::string(driver_settings::banner_cases_dir) + "/" + r.banner_case;
 }
 
 class banner_reaches : public testing::TestWithParam<reader> {
@@ -628,7 +627,7 @@ TEST_P(banner_reaches, its_reader_whole_when_the_process_ends) {
 // one writev(2), with which some C libraries (musl) hand over their buffer
 // and what follows it. strace shows the calls.
 TEST_P(banner_reaches, its_reader_in_one_system_call) {
-  const std::string strace = STRACE_PROGRAM;
+  const std::string strace(driver_settings::strace_program);
   if (strace.empty() || access(strace.c_str(), X_OK) != 0) {
     GTEST_SKIP() << "strace is not installed";
   }
@@ -709,8 +708,9 @@ TEST_P(one_write, holds_the_whole_banner_whatever_stdio_chose) {
         environment_after(std::string("TOVRENIK_INFO_TEST_STDOUT_BUFFERING=") +
                           setting.buffering);
   }
-  const auto result = run_tool(
-      std::string(BANNER_CASES_DIR) + "/" + setting.banner_case, options);
+  const auto result = run_tool(std::string(driver_settings::banner_cases_dir) +
+                                   "/" + setting.banner_case,
+                               options);
   expect_success(result, banner);
   EXPECT_EQ(result.writes.size(), 1U);
 }
@@ -748,8 +748,8 @@ TEST_P(failed_write, exits_1_with_one_diagnostic_line) {
       access("/dev/full", W_OK) != 0) {
     GTEST_SKIP() << "this system has no /dev/full";
   }
-  const auto result =
-      run_tool(TOVRENIK_INFO_TOOL, writing_to(GetParam().where));
+  const auto result = run_tool(std::string(driver_settings::tool),
+                               writing_to(GetParam().where));
   EXPECT_EQ(result.out, "");
   EXPECT_EQ(result.err, std::string("tovrenik-info: write error: ") +
                             std::strerror(GetParam().error) + "\n");
@@ -781,7 +781,8 @@ TEST_P(failed_close, exits_1_with_one_diagnostic_line) {
   options.environment = environment_after("TOVRENIK_INFO_TEST_CLOSE_ERRNO=" +
                                           std::to_string(GetParam().error));
   const auto result = run_tool(
-      std::string(BANNER_CASES_DIR) + "/reference_close_fails", options);
+      std::string(driver_settings::banner_cases_dir) + "/reference_close_fails",
+      options);
   EXPECT_EQ(result.out, fixture("reference.banner"));
   EXPECT_EQ(result.err, std::string("tovrenik-info: write error: ") +
                             std::strerror(GetParam().error) + "\n");
@@ -808,8 +809,8 @@ struct signalled_write {
 class write_ended_by : public testing::TestWithParam<signalled_write> {};
 
 TEST_P(write_ended_by, the_signal_at_its_default_silently) {
-  const auto result =
-      run_tool(TOVRENIK_INFO_TOOL, writing_to(GetParam().where));
+  const auto result = run_tool(std::string(driver_settings::tool),
+                               writing_to(GetParam().where));
   EXPECT_EQ(result.out, "");
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(result.signal, GetParam().signal);
@@ -834,9 +835,9 @@ struct configured_banner {
 class configured : public testing::TestWithParam<configured_banner> {};
 
 TEST_P(configured, tool_prints_its_build_information_exactly) {
-  expect_success(
-      run_tool(std::string(BANNER_CASES_DIR) + "/" + GetParam().name),
-      GetParam().banner);
+  expect_success(run_tool(std::string(driver_settings::banner_cases_dir) + "/" +
+                          GetParam().name),
+                 GetParam().banner);
 }
 
 INSTANTIATE_TEST_SUITE_P(
