@@ -11,11 +11,17 @@
 # - beside an example that holds characters beyond ASCII, and only there, the
 #   page says that it is exact in a UTF-8 locale, as mandoc writing ASCII
 #   shows such a character as something else;
-# - the footer names the version and then, after a blank at least, the date:
-#   the whole version where it takes at most 14 columns, else its first
-#   columns and three dots, never cut inside a character or a \xhh; where
-#   groff writes ASCII, with its marks, each taking its own columns. The
-#   columns come from this check's own table below.
+# - in every rendering, the footer's left part is "Tovrenik " and the
+#   version, shown as the example shows it, whole or cut where a character
+#   (or a \xhh) ends and followed by three dots; and
+#   after it, a blank at least, and the date. Where groff writes ASCII, the
+#   footer shows the characters beyond it as their marks.
+# - where this check's own table below knows the columns of each character
+#   the footer counts, as it does for the fixtures' versions, the footer is
+#   exactly the whole version where that takes at most 14 columns, else its
+#   longest start of at most 11 and three dots: columns as a terminal shows
+#   them (a combining mark taking one, as groff counts it), or where groff
+#   writes ASCII, the columns of the marks.
 # Run with cmake -P; with GROFF and MANDOC both empty, the check is skipped.
 #
 # Either MAN_PAGE is the page, EXPECTED_BANNER a file holding the banner and
@@ -23,14 +29,14 @@
 # project at SOURCE_DIR is configured and built in BINARY_DIR like the build
 # under test (see nested_build.cmake), and its page must show what its tool,
 # run under EMULATOR if any, prints. FOOTER, if given, says what the footer
-# names in UTF-8: the "whole" version, or a "shortened" one.
+# names in UTF-8: the "whole" version or a "shortened" one; or "unmeasured",
+# for a version of characters that this check's table does not hold.
 
 if(NOT GROFF AND NOT MANDOC)
   message("SKIPPED: neither groff nor mandoc is installed, so the man page "
     "cannot be rendered")
   return()
 endif()
-include("${CMAKE_CURRENT_LIST_DIR}/../config/rules.cmake")
 
 if(PRELOAD)
   include("${CMAKE_CURRENT_LIST_DIR}/nested_build.cmake")
@@ -50,13 +56,85 @@ else()
   file(READ "${EXPECTED_BANNER}" banner)
 endif()
 
-_tovrenik_info_show_bytes_not_utf8("${banner}" banner)
-_tovrenik_info_show_bytes_not_utf8("${VERSION}" version)
 string(ASCII 194 lead_first)
 string(ASCII 244 lead_last)
 string(ASCII 128 continuation_first)
 string(ASCII 191 continuation_last)
 set(character "[${lead_first}-${lead_last}][${continuation_first}-${continuation_last}]+")
+
+# Sets <out> to <text> as the page must show it, and <out_found> to whether
+# <text> holds a byte that is no part of a well-formed UTF-8 character: each
+# such byte shown as \xhh. Each byte beyond ASCII is first written as its
+# hexadecimal after the control character 0x01, which configure refuses in
+# any value; the well-formed sequences are found in that hexadecimal, marked
+# with 0x02 and written back as bytes, and what 0x01 marks is left.
+function(tovrenik_info_show_bytes text out out_found)
+  string(ASCII 1 byte)
+  string(ASCII 2 in_character)
+  set(present "")
+  foreach(code RANGE 128 255)
+    string(ASCII ${code} raw)
+    string(FIND "${text}" "${raw}" at)
+    if(NOT at EQUAL -1)
+      math(EXPR hex "${code}" OUTPUT_FORMAT HEXADECIMAL)
+      string(REPLACE "0x" "" hex "${hex}")
+      string(REPLACE "${raw}" "${byte}${hex}" text "${text}")
+      list(APPEND present ${code})
+    endif()
+  endforeach()
+  # A lead byte is never a continuation, so each length is found apart.
+  set(tail "[89ab][0-9a-f]")
+  foreach(sequence IN ITEMS
+      "c[2-9a-f]|d[0-9a-f];${tail}"
+      "e0;[ab][0-9a-f];${tail}" "e[1-9a-cef];${tail};${tail}" "ed;[89][0-9a-f];${tail}"
+      "f0;[9ab][0-9a-f];${tail};${tail}" "f[1-3];${tail};${tail};${tail}"
+      "f4;8[0-9a-f];${tail};${tail}")
+    set(pattern "")
+    set(marked "")
+    set(group 0)
+    foreach(one IN LISTS sequence)
+      math(EXPR group "${group} + 1")
+      string(APPEND pattern "${byte}(${one})")
+      string(APPEND marked "${in_character}\\${group}")
+    endforeach()
+    string(REGEX REPLACE "${pattern}" "${marked}" text "${text}")
+  endforeach()
+  set(found FALSE)
+  string(FIND "${text}" "${byte}" at)
+  if(NOT at EQUAL -1)
+    set(found TRUE)
+  endif()
+  string(REPLACE "${byte}" "\\x" text "${text}")
+  foreach(code IN LISTS present)
+    string(ASCII ${code} raw)
+    math(EXPR hex "${code}" OUTPUT_FORMAT HEXADECIMAL)
+    string(REPLACE "0x" "${in_character}" hex "${hex}")
+    string(REPLACE "${hex}" "${raw}" text "${text}")
+  endforeach()
+  set(${out} "${text}" PARENT_SCOPE)
+  set(${out_found} ${found} PARENT_SCOPE)
+endfunction()
+
+tovrenik_info_show_bytes("${banner}" banner bytes_shown)
+tovrenik_info_show_bytes("${VERSION}" version _)
+set(unit "${character}|.")
+if(bytes_shown)
+  set(unit "\\\\x[0-9a-f][0-9a-f]|${unit}")
+endif()
+
+# Sets <out> to the code point of the UTF-8 character <one>.
+function(tovrenik_info_code_point one out)
+  # The lead byte keeps 5, 4 or 3 bits of a character of 2, 3 or 4 bytes.
+  string(HEX "${one}" bytes)
+  string(REGEX MATCHALL ".." bytes "${bytes}")
+  list(POP_FRONT bytes lead)
+  list(LENGTH bytes more)
+  math(EXPR code "0x${lead} & (0x3f >> ${more})")
+  foreach(byte IN LISTS bytes)
+    math(EXPR code "(${code} << 6) | (0x${byte} & 0x3f)")
+  endforeach()
+  set(${out} ${code} PARENT_SCOPE)
+endfunction()
 
 # Sets <out> to <text> with each character beyond ASCII as its mark,
 # <U+XXXX>: its code point in at least four hexadecimal digits.
@@ -64,15 +142,7 @@ function(tovrenik_info_marked text out)
   string(REGEX MATCHALL "${character}" characters "${text}")
   list(REMOVE_DUPLICATES characters)
   foreach(one IN LISTS characters)
-    # The lead byte keeps 5, 4 or 3 bits of a character of 2, 3 or 4 bytes.
-    string(HEX "${one}" bytes)
-    string(REGEX MATCHALL ".." bytes "${bytes}")
-    list(POP_FRONT bytes lead)
-    list(LENGTH bytes more)
-    math(EXPR code "0x${lead} & (0x3f >> ${more})")
-    foreach(byte IN LISTS bytes)
-      math(EXPR code "(${code} << 6) | (0x${byte} & 0x3f)")
-    endforeach()
+    tovrenik_info_code_point("${one}" code)
     math(EXPR code "${code}" OUTPUT_FORMAT HEXADECIMAL)
     string(TOUPPER "${code}" code)
     string(REPLACE "0X" "000" code "${code}")
@@ -82,80 +152,172 @@ function(tovrenik_info_marked text out)
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
-# Sets <out> to what the footer names of <text> after "Tovrenik ": all of
-# it if it takes at most 14 columns, or else its longest start of at most
-# 11 and three dots. With <marks> set, <text> holds marks, each of as many
-# columns as it has characters. A \xhh takes
-# four columns; a character beyond ASCII one, or two where its block is one
-# of those below, that a terminal shows two columns wide. Coarser than a
-# terminal's own table, they still hold the wide characters of the fixtures
-# and of versions that a build is likely to be given.
-function(tovrenik_info_expected_footer text marks out)
-  set(wide_blocks 1100-115F 2614-2615 2E80-303E 3041-33FF 3400-4DBF 4E00-9FFF
-    A000-A4CF AC00-D7A3 F900-FAFF FE30-FE4F FF00-FF60 FFE0-FFE6 1F300-1F64F
-    1F900-1F9FF 20000-3FFFD)
+# The characters whose columns this check knows, each range with the columns
+# that the footer gives each of them in UTF-8: as glibc's wcwidth() has
+# them, and one for a combining mark, as groff counts it.
+set(known_columns
+  "00C0-00FF 1"  # Latin-1 letters
+  "0300-036F 1"  # combining diacritical marks
+  "2614-2615 2"  # umbrella with rain drops, hot beverage
+  "4E00-9FFF 2")  # CJK unified ideographs
+
+# Sets <out> to what the footer names of <text>, the version as shown, after
+# "Tovrenik " for <reader>: "terminal" in UTF-8, "marks" where groff writes
+# ASCII. That is all of it if it takes at
+# most 14 columns, or else its longest start of at most 11 and three dots,
+# never cut inside a unit. Sets <out_known> to FALSE if the table above does
+# not hold a character that the footer counts.
+function(tovrenik_info_expected_footer text reader out out_known)
   set(columns 0)
   set(kept "")
   set(rest "${text}")
   while(NOT rest STREQUAL "")
-    if(marks AND rest MATCHES "^<U\\+[0-9A-F]+>")
-      set(unit "${CMAKE_MATCH_0}")
-    elseif(rest MATCHES "^(\\\\x[0-9a-f][0-9a-f]|${character}|.)")
-      set(unit "${CMAKE_MATCH_1}")
-    endif()
-    string(LENGTH "${unit}" width)
+    string(REGEX MATCH "^(${unit})" one "${rest}")
+    string(LENGTH "${one}" width)
     string(SUBSTRING "${rest}" ${width} -1 rest)
-    if(unit MATCHES "^${character}$")
-      tovrenik_info_marked("${unit}" code)
-      string(REGEX REPLACE "<U\\+(.*)>" "0x\\1" code "${code}")
-      math(EXPR code "${code}")
-      set(width 1)
-      foreach(block IN LISTS wide_blocks)
-        string(REGEX MATCH "(.*)-(.*)" block "${block}")
-        math(EXPR first "0x${CMAKE_MATCH_1}")
-        math(EXPR last "0x${CMAKE_MATCH_2}")
-        if(code GREATER_EQUAL first AND code LESS_EQUAL last)
-          set(width 2)
+    if(one MATCHES "^${character}$")
+      tovrenik_info_code_point("${one}" code)
+      if(reader STREQUAL "marks")
+        tovrenik_info_marked("${one}" mark)
+        string(LENGTH "${mark}" width)
+      else()
+        set(width "")
+        foreach(row IN LISTS known_columns)
+          string(REGEX MATCH "^(.*)-(.*) (.*)$" row "${row}")
+          math(EXPR first "0x${CMAKE_MATCH_1}")
+          math(EXPR last "0x${CMAKE_MATCH_2}")
+          if(code GREATER_EQUAL first AND code LESS_EQUAL last)
+            set(width ${CMAKE_MATCH_3})
+          endif()
+        endforeach()
+        if(width STREQUAL "")
+          set(${out_known} FALSE PARENT_SCOPE)
+          return()
         endif()
-      endforeach()
+      endif()
     endif()
     math(EXPR columns "${columns} + ${width}")
     if(columns GREATER 14)
       set(${out} "${kept}..." PARENT_SCOPE)
+      set(${out_known} TRUE PARENT_SCOPE)
       return()
     elseif(NOT columns GREATER 11)
-      string(APPEND kept "${unit}")
+      string(APPEND kept "${one}")
     endif()
   endwhile()
   set(${out} "${text}" PARENT_SCOPE)
+  set(${out_known} TRUE PARENT_SCOPE)
 endfunction()
 
-tovrenik_info_expected_footer("${version}" "" footer_in_utf8)
-tovrenik_info_marked("${version}" marked_version)
-tovrenik_info_expected_footer("${marked_version}" TRUE footer_in_ascii)
-if(footer_in_utf8 STREQUAL version)
-  set(footer whole)
-else()
-  set(footer shortened)
+set(footers_known TRUE)
+foreach(reader IN ITEMS terminal marks)
+  tovrenik_info_expected_footer("${version}" ${reader} footer_${reader} known)
+  if(NOT known)
+    set(footers_known FALSE)
+  endif()
+endforeach()
+if(footers_known)
+  tovrenik_info_marked("${footer_marks}" footer_marks)
+  set(said whole)
+  if(NOT footer_terminal STREQUAL version)
+    set(said shortened)
+  endif()
+  if(FOOTER AND NOT FOOTER STREQUAL said)
+    message(FATAL_ERROR "by this check's table, the footer names a ${said} "
+      "version in UTF-8, where the test was told it names a ${FOOTER} one: "
+      "\"${version}\"")
+  endif()
+elseif(FOOTER AND NOT FOOTER STREQUAL "unmeasured")
+  message(FATAL_ERROR "the test was told the footer's columns, but this "
+    "check's table does not hold every character of \"${version}\"")
 endif()
-if(FOOTER AND NOT FOOTER STREQUAL footer)
-  message(FATAL_ERROR "by this check's table, the footer names a ${footer} "
-    "version, where the test was told it names a ${FOOTER} one: \"${version}\"")
+if(FOOTER STREQUAL "unmeasured" AND footers_known)
+  message(FATAL_ERROR "the test was told that this check's table does not "
+    "hold every character of \"${version}\", but it does")
 endif()
 set(beyond_ascii FALSE)
 if(banner MATCHES "${character}")
   set(beyond_ascii TRUE)
 endif()
 
-# Checks the page as <formatter> rendered it into <page>. Its example shows
-# each line of the banner, with its characters beyond ASCII marked if
-# <marks> is set, whole, or one longer than groff can set as its first 7500
-# bytes as shown, less the end of a character cut there, and three dots,
-# with a sentence saying so. Its footer names <footer>.
-function(tovrenik_info_check_rendered_page formatter page marks footer)
+# Sets <out> to TRUE if <left>, the footer's left part, is "Tovrenik " and
+# the version as <reader> shows it: whole, or a start of it that ends where a
+# unit of it ends, and three dots.
+function(tovrenik_info_names_version left reader out)
+  set(${out} FALSE PARENT_SCOPE)
+  set(whole "${version}")
+  if(reader STREQUAL "marks")
+    tovrenik_info_marked("${version}" whole)
+  endif()
+  if(left STREQUAL "Tovrenik ${whole}")
+    set(${out} TRUE PARENT_SCOPE)
+    return()
+  endif()
+  if(NOT left MATCHES "^Tovrenik (.*)[.][.][.]$")
+    return()
+  endif()
+  set(start "${CMAKE_MATCH_1}")
+  string(LENGTH "${start}" length)
+  # No unit is shown shorter than it is, so the start comes from at most as
+  # many bytes of the version, and the unit it may end inside from 4 more.
+  math(EXPR head "${length} + 4")
+  string(SUBSTRING "${version}" 0 ${head} rest)
+  set(shown "")
+  string(LENGTH "${shown}" shown_length)
+  while(shown_length LESS length AND NOT rest STREQUAL "")
+    string(REGEX MATCH "^(${unit})" one "${rest}")
+    string(LENGTH "${one}" one_length)
+    string(SUBSTRING "${rest}" ${one_length} -1 rest)
+    if(reader STREQUAL "marks")
+      tovrenik_info_marked("${one}" one)
+    endif()
+    string(APPEND shown "${one}")
+    string(LENGTH "${shown}" shown_length)
+  endwhile()
+  if(shown STREQUAL start AND NOT shown STREQUAL whole)
+    set(${out} TRUE PARENT_SCOPE)
+  endif()
+endfunction()
+
+# Checks the footer, the last line of <page>, that <formatter> rendered for
+# <reader> ("terminal" or "marks").
+function(tovrenik_info_check_footer formatter page reader)
+  string(FIND "${page}" "\n" last_line_at REVERSE)
+  math(EXPR last_line_at "${last_line_at} + 1")
+  string(SUBSTRING "${page}" ${last_line_at} -1 shown)
+  if(NOT shown MATCHES "^(.*[^ ]) +2026-12-10( |$)")
+    message(FATAL_ERROR "under ${formatter}, the man page's footer has no "
+      "left part with a blank after it before the date:\n${shown}")
+  endif()
+  set(left "${CMAKE_MATCH_1}")
+  if(footers_known)
+    set(expected "Tovrenik ${footer_${reader}}")
+    set(named FALSE)
+    if(left STREQUAL expected)
+      set(named TRUE)
+    endif()
+    set(expected "\"${expected}\"")
+  else()
+    tovrenik_info_names_version("${left}" ${reader} named)
+    set(expected "\"Tovrenik \" and the version whole or its start and three dots")
+  endif()
+  if(NOT named)
+    message(FATAL_ERROR "under ${formatter}, the man page's footer does not "
+      "name ${expected} before a blank and the date:\n${shown}")
+  endif()
+endfunction()
+
+# Checks the page as <formatter> rendered it into <page> for <reader>, as
+# for tovrenik_info_check_footer. Its example shows each line of the banner,
+# with its characters beyond ASCII marked for "marks", whole, or one longer
+# than groff can set as its first 7500 bytes as shown, less the end of a
+# unit cut there, and three dots, with a sentence saying so.
+function(tovrenik_info_check_rendered_page formatter page reader)
   # Compare without the indentation, which is the formatter's choice.
   string(REGEX REPLACE "\n *" "\n" page "\n${page}")
   string(STRIP "${page}" page)
+  tovrenik_info_check_locale_sentence("${formatter}" "${page}")
+  tovrenik_info_check_footer("${formatter}" "${page}" ${reader})
   string(FIND "${page}" "\n$ tovrenik-info\n" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "under ${formatter}, the man page has no example:\n${page}")
@@ -184,7 +346,7 @@ function(tovrenik_info_check_rendered_page formatter page marks footer)
       set(start_shown FALSE)
       foreach(start_length RANGE 7496 7500)
         string(SUBSTRING "${expected}" 0 ${start_length} start)
-        if(marks)
+        if(reader STREQUAL "marks")
           tovrenik_info_marked("${start}" start)
         endif()
         if(start STREQUAL shown)
@@ -197,7 +359,7 @@ function(tovrenik_info_check_rendered_page formatter page marks footer)
           "7500 bytes and three dots, said so: it ends in \"${end_of_line}\"")
       endif()
       set(expected "${shown}")
-    elseif(marks)
+    elseif(reader STREQUAL "marks")
       tovrenik_info_marked("${expected}" expected)
     endif()
     if(NOT shown STREQUAL expected)
@@ -206,19 +368,6 @@ function(tovrenik_info_check_rendered_page formatter page marks footer)
         "The page shows:\n${shown}")
     endif()
   endforeach()
-  tovrenik_info_check_locale_sentence("${formatter}" "${page}")
-  string(FIND "${page}" "\n" last_line_at REVERSE)
-  string(SUBSTRING "${page}" ${last_line_at} -1 shown)
-  set(named "\nTovrenik ${footer}")
-  string(LENGTH "${named}" length)
-  string(SUBSTRING "${shown}" 0 ${length} start)
-  if(start STREQUAL named)
-    string(SUBSTRING "${shown}" ${length} -1 after)
-  endif()
-  if(NOT start STREQUAL named OR NOT after MATCHES "^ +2026-12-10 ")
-    message(FATAL_ERROR "under ${formatter}, the man page's footer does not "
-      "name \"Tovrenik ${footer}\" and a blank before the date:${shown}")
-  endif()
 endfunction()
 
 # Sets <out> to the text of <page> as one line, with one blank between words,
@@ -263,9 +412,9 @@ foreach(columns IN ITEMS 80 60)
       message(FATAL_ERROR "${formatter} rendered the man page with warnings:\n${warnings}")
     endif()
     if(options MATCHES "ascii")
-      tovrenik_info_check_rendered_page("${formatter}" "${page}" TRUE "${footer_in_ascii}")
+      tovrenik_info_check_rendered_page("${formatter}" "${page}" marks)
     else()
-      tovrenik_info_check_rendered_page("${formatter}" "${page}" "" "${footer_in_utf8}")
+      tovrenik_info_check_rendered_page("${formatter}" "${page}" terminal)
     endif()
   endforeach()
 
@@ -289,7 +438,7 @@ foreach(columns IN ITEMS 80 60)
     if(device STREQUAL "ascii" AND beyond_ascii)
       tovrenik_info_check_locale_sentence("${formatter}" "${page}")
     else()
-      tovrenik_info_check_rendered_page("${formatter}" "${page}" "" "${footer_in_utf8}")
+      tovrenik_info_check_rendered_page("${formatter}" "${page}" terminal)
     endif()
   endforeach()
 endforeach()
