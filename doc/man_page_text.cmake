@@ -88,37 +88,72 @@ function(_tovrenik_info_is_wide code out)
   set(${out} FALSE PARENT_SCOPE)
 endfunction()
 
+# Sets <out> to the most columns that mandoc writing ASCII gives the
+# character of code point <code>. Writing ASCII, which mandoc cannot tell
+# from UTF-8, it shows the character as an ASCII stand-in, e for U+00E9
+# say, or where it has none (an older mandoc has fewer) as <?>. A few
+# stand-ins are longer than <?>: mandoc 1.14.6's, by their columns.
+function(_tovrenik_info_mandoc_ascii_columns code out)
+  math(EXPR hex "${code}" OUTPUT_FORMAT HEXADECIMAL)
+  string(TOUPPER "${hex}" hex)
+  string(REPLACE "0X" "" hex "${hex}")
+  foreach(longer IN ITEMS
+      "4 39E 3A0 3BC 3BD 3BE 3C0 3D6 2021 2111 211C 21B5"
+      "5 3A6 3A8 3B7 3C1 3C4 3C6 3C7 3C8 3D5 2202 2211"
+      "6 3B2 3B6 3B9 221A"
+      "7 B5 393 394 398 3A3 3A9 3B1 3B3 3B4 3B8 3BA 3C2 3C3 3C9 3D1 2135 2207 2220 222A"
+      "8 B0 39B 3BB"
+      "9 A7 3B5 3C5 3F5 2200 220F"
+      "10 2030 221E 222B"
+      "11 B6 220B 2210 2234"
+      "12 2208 2284"
+      "14 2203 2229 2285"
+      "15 2282 22A5"
+      "16 2209"
+      "17 221D 2283 2286"
+      "19 2287")
+    if(" ${longer} " MATCHES "^ ([0-9]+) (.* )?${hex} ")
+      set(${out} ${CMAKE_MATCH_1} PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  set(${out} 3 PARENT_SCOPE)
+endfunction()
+
 # Sets <out> to <text>, ASCII and well-formed UTF-8 only, as
 # _tovrenik_info_show_bytes_not_utf8 leaves it, where it takes no more than
-# <most> columns; or else to its longest start that leaves room for three
-# dots, which every formatter shows alike, and the dots. It is never cut
-# inside a character or a \xhh. A character beyond ASCII takes a column, as
-# groff counts one, or two where a terminal shows it two wide; a combining
-# mark takes one of groff's columns though a terminal puts it on the
-# character before. With <marks> TRUE, it takes the columns of its mark
-# instead (see _tovrenik_info_roff_strings).
-function(_tovrenik_info_first_columns text most marks out)
+# <most> columns for <reader>; or else to its longest start that leaves room
+# for three dots, which every formatter shows alike, and the dots. It is
+# never cut inside a character or a \xhh. For the reader "terminal", a
+# character beyond ASCII takes a column, as groff counts one, or two where a
+# terminal shows it two wide; a combining mark takes one of groff's columns
+# though a terminal puts it on the character before. For "marks", it takes
+# the columns of its mark (see _tovrenik_info_roff_strings); for "mandoc",
+# the most that mandoc writing ASCII gives it, which is no less than a
+# terminal's two.
+function(_tovrenik_info_first_columns text most reader out)
   math(EXPR room "${most} - 3")
   string(ASCII 194 lead_first)
   string(ASCII 244 lead_last)
   string(ASCII 128 continuation_first)
   string(ASCII 191 continuation_last)
+  set(unit_pattern "\\\\x[0-9a-f][0-9a-f]|[${lead_first}-${lead_last}][${continuation_first}-${continuation_last}]+|.")
   set(columns 0)
   set(kept "")
   set(rest "${text}")
   while(NOT rest STREQUAL "")
-    string(REGEX MATCH
-      "^(\\\\x[0-9a-f][0-9a-f]|[${lead_first}-${lead_last}][${continuation_first}-${continuation_last}]+|.)"
-      unit "${rest}")
+    string(REGEX MATCH "^(${unit_pattern})" unit "${rest}")
     string(LENGTH "${unit}" length)
     string(SUBSTRING "${rest}" ${length} -1 rest)
     set(width ${length})  # an ASCII character, or a \xhh
     if(unit MATCHES "^[${lead_first}-${lead_last}]")
       _tovrenik_info_code_point("${unit}" code)
-      if(marks)
+      if(reader STREQUAL "marks")
         _tovrenik_info_roff_string(${code} name)
         string(REPLACE "tovrenik-u" "<U+" mark "${name}>")
         string(LENGTH "${mark}" width)
+      elseif(reader STREQUAL "mandoc")
+        _tovrenik_info_mandoc_ascii_columns(${code} width)
       else()
         _tovrenik_info_is_wide(${code} wide)
         set(width 1)

@@ -14,14 +14,18 @@
 # - in every rendering, the footer's left part is "Tovrenik " and the
 #   version, shown as the example shows it, whole or cut where a character
 #   (or a \xhh) ends and followed by three dots; and
-#   after it, a blank at least, and the date. Where groff writes ASCII, the
-#   footer shows the characters beyond it as their marks.
+#   after it, a blank at least, and the date. Where ASCII stands for the
+#   characters beyond it (groff's marks), the footer shows them so; where
+#   mandoc writes ASCII, only "Tovrenik " and the blank before the date can
+#   be told.
 # - where this check's own table below knows the columns of each character
 #   the footer counts, as it does for the fixtures' versions, the footer is
 #   exactly the whole version where that takes at most 14 columns, else its
 #   longest start of at most 11 and three dots: columns as a terminal shows
-#   them (a combining mark taking one, as groff counts it), or where groff
-#   writes ASCII, the columns of the marks.
+#   them where groff writes UTF-8 (a combining mark taking one, as groff
+#   counts it), the columns of the marks where groff writes ASCII, and under
+#   mandoc, which writes UTF-8 and ASCII from the same page, the most columns
+#   that mandoc writing ASCII may show each character in.
 # Run with cmake -P; with GROFF and MANDOC both empty, the check is skipped.
 #
 # Either MAN_PAGE is the page, EXPECTED_BANNER a file holding the banner and
@@ -29,8 +33,10 @@
 # project at SOURCE_DIR is configured and built in BINARY_DIR like the build
 # under test (see nested_build.cmake), and its page must show what its tool,
 # run under EMULATOR if any, prints. FOOTER, if given, says what the footer
-# names in UTF-8: the "whole" version or a "shortened" one; or "unmeasured",
-# for a version of characters that this check's table does not hold.
+# names where groff writes UTF-8 and MANDOC_FOOTER what it names under
+# mandoc: the "whole" version or a "shortened" one; or FOOTER is
+# "unmeasured", for a version of characters that this check's table does not
+# hold.
 
 if(NOT GROFF AND NOT MANDOC)
   message("SKIPPED: neither groff nor mandoc is installed, so the man page "
@@ -153,17 +159,21 @@ function(tovrenik_info_marked text out)
 endfunction()
 
 # The characters whose columns this check knows, each range with the columns
-# that the footer gives each of them in UTF-8: as glibc's wcwidth() has
-# them, and one for a combining mark, as groff counts it.
+# that the footer gives each of them where groff writes UTF-8 (as glibc's
+# wcwidth() has them, one for a combining mark, as groff counts it) and the
+# most that mandoc writing ASCII may show it in: 3 for <?>, which a mandoc
+# without a stand-in for it shows, or its stand-in where that is longer
+# (<beta>, <gamma>).
 set(known_columns
-  "00C0-00FF 1"  # Latin-1 letters
-  "0300-036F 1"  # combining diacritical marks
-  "2614-2615 2"  # umbrella with rain drops, hot beverage
-  "4E00-9FFF 2")  # CJK unified ideographs
+  "00C0-00FF 1 3"  # Latin-1 letters
+  "0300-036F 1 3"  # combining diacritical marks
+  "03B2-03B2 1 6" "03B3-03B3 1 7"
+  "2614-2615 2 3"  # umbrella with rain drops, hot beverage
+  "4E00-9FFF 2 3")  # CJK unified ideographs
 
 # Sets <out> to what the footer names of <text>, the version as shown, after
-# "Tovrenik " for <reader>: "terminal" in UTF-8, "marks" where groff writes
-# ASCII. That is all of it if it takes at
+# "Tovrenik " for <reader>: "terminal" where groff writes UTF-8, "marks" where
+# it writes ASCII, "mandoc" under mandoc. That is all of it if it takes at
 # most 14 columns, or else its longest start of at most 11 and three dots,
 # never cut inside a unit. Sets <out_known> to FALSE if the table above does
 # not hold a character that the footer counts.
@@ -183,11 +193,14 @@ function(tovrenik_info_expected_footer text reader out out_known)
       else()
         set(width "")
         foreach(row IN LISTS known_columns)
-          string(REGEX MATCH "^(.*)-(.*) (.*)$" row "${row}")
+          string(REGEX MATCH "^(.*)-(.*) (.*) (.*)$" row "${row}")
           math(EXPR first "0x${CMAKE_MATCH_1}")
           math(EXPR last "0x${CMAKE_MATCH_2}")
           if(code GREATER_EQUAL first AND code LESS_EQUAL last)
             set(width ${CMAKE_MATCH_3})
+            if(reader STREQUAL "mandoc")
+              set(width ${CMAKE_MATCH_4})
+            endif()
           endif()
         endforeach()
         if(width STREQUAL "")
@@ -210,7 +223,7 @@ function(tovrenik_info_expected_footer text reader out out_known)
 endfunction()
 
 set(footers_known TRUE)
-foreach(reader IN ITEMS terminal marks)
+foreach(reader IN ITEMS terminal marks mandoc)
   tovrenik_info_expected_footer("${version}" ${reader} footer_${reader} known)
   if(NOT known)
     set(footers_known FALSE)
@@ -218,14 +231,17 @@ foreach(reader IN ITEMS terminal marks)
 endforeach()
 if(footers_known)
   tovrenik_info_marked("${footer_marks}" footer_marks)
-  set(said whole)
-  if(NOT footer_terminal STREQUAL version)
-    set(said shortened)
-  endif()
-  if(FOOTER AND NOT FOOTER STREQUAL said)
-    message(FATAL_ERROR "by this check's table, the footer names a ${said} "
-      "version in UTF-8, where the test was told it names a ${FOOTER} one: "
-      "\"${version}\"")
+  foreach(reader IN ITEMS terminal mandoc)
+    set(said_${reader} whole)
+    if(NOT footer_${reader} STREQUAL version)
+      set(said_${reader} shortened)
+    endif()
+  endforeach()
+  if(FOOTER AND NOT "${FOOTER}/${MANDOC_FOOTER}" STREQUAL "${said_terminal}/${said_mandoc}")
+    message(FATAL_ERROR "by this check's table, the footer names a "
+      "${said_terminal} version where groff writes UTF-8 and a ${said_mandoc} "
+      "one under mandoc, where the test was told ${FOOTER} and "
+      "${MANDOC_FOOTER}: \"${version}\"")
   endif()
 elseif(FOOTER AND NOT FOOTER STREQUAL "unmeasured")
   message(FATAL_ERROR "the test was told the footer's columns, but this "
@@ -280,7 +296,7 @@ function(tovrenik_info_names_version left reader out)
 endfunction()
 
 # Checks the footer, the last line of <page>, that <formatter> rendered for
-# <reader> ("terminal" or "marks").
+# <reader> ("terminal", "marks", "mandoc" or "mandoc_ascii").
 function(tovrenik_info_check_footer formatter page reader)
   string(FIND "${page}" "\n" last_line_at REVERSE)
   math(EXPR last_line_at "${last_line_at} + 1")
@@ -290,8 +306,23 @@ function(tovrenik_info_check_footer formatter page reader)
       "left part with a blank after it before the date:\n${shown}")
   endif()
   set(left "${CMAKE_MATCH_1}")
-  if(footers_known)
-    set(expected "Tovrenik ${footer_${reader}}")
+  if(reader STREQUAL "mandoc_ascii")
+    # Its stand-ins for characters beyond ASCII cannot be told; only
+    # whether the footer names a version shortened, if the table knows.
+    set(named TRUE)
+    if(NOT left MATCHES "^Tovrenik( |$)")
+      set(named FALSE)
+    elseif(footers_known AND footer_mandoc MATCHES "[.][.][.]$"
+        AND NOT footer_mandoc STREQUAL version AND NOT left MATCHES "[.][.][.]$")
+      set(named FALSE)
+    endif()
+    set(expected "\"Tovrenik \" and the version, in ASCII")
+  elseif(footers_known)
+    if(reader STREQUAL "mandoc")
+      set(expected "Tovrenik ${footer_mandoc}")
+    else()
+      set(expected "Tovrenik ${footer_${reader}}")
+    endif()
     set(named FALSE)
     if(left STREQUAL expected)
       set(named TRUE)
@@ -311,13 +342,18 @@ endfunction()
 # for tovrenik_info_check_footer. Its example shows each line of the banner,
 # with its characters beyond ASCII marked for "marks", whole, or one longer
 # than groff can set as its first 7500 bytes as shown, less the end of a
-# unit cut there, and three dots, with a sentence saying so.
+# unit cut there, and three dots, with a sentence saying so. Where mandoc
+# writes ASCII ("mandoc_ascii", for a banner beyond ASCII), the example
+# cannot be told.
 function(tovrenik_info_check_rendered_page formatter page reader)
   # Compare without the indentation, which is the formatter's choice.
   string(REGEX REPLACE "\n *" "\n" page "\n${page}")
   string(STRIP "${page}" page)
   tovrenik_info_check_locale_sentence("${formatter}" "${page}")
   tovrenik_info_check_footer("${formatter}" "${page}" ${reader})
+  if(reader STREQUAL "mandoc_ascii")
+    return()
+  endif()
   string(FIND "${page}" "\n$ tovrenik-info\n" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "under ${formatter}, the man page has no example:\n${page}")
@@ -430,15 +466,14 @@ foreach(columns IN ITEMS 80 60)
       message(FATAL_ERROR "${formatter} cannot render the man page:\n${errors}")
     endif()
     # mandoc marks bold and italic text by overstriking, a character and a
-    # backspace before each marked one.
+    # backspace before each marked one, and so draws some stand-ins.
     string(ASCII 8 backspace)
     string(REGEX REPLACE "[^\n]${backspace}" "" page "${page}")
-    # Writing ASCII, mandoc shows a character beyond it as something else,
-    # which the page must say.
+    # ASCII is shown alike in either.
     if(device STREQUAL "ascii" AND beyond_ascii)
-      tovrenik_info_check_locale_sentence("${formatter}" "${page}")
+      tovrenik_info_check_rendered_page("${formatter}" "${page}" mandoc_ascii)
     else()
-      tovrenik_info_check_rendered_page("${formatter}" "${page}" terminal)
+      tovrenik_info_check_rendered_page("${formatter}" "${page}" mandoc)
     endif()
   endforeach()
 endforeach()
