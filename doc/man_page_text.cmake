@@ -120,24 +120,39 @@ function(_tovrenik_info_mandoc_ascii_columns code out)
   set(${out} 3 PARENT_SCOPE)
 endfunction()
 
-# Sets <out> to <text>, ASCII and well-formed UTF-8 only, as
-# _tovrenik_info_show_bytes_not_utf8 leaves it, where it takes no more than
-# <most> columns for <reader>; or else to its longest start that leaves room
-# for three dots, which every formatter shows alike, and the dots. It is
-# never cut inside a character or a \xhh. For the reader "terminal", a
-# character beyond ASCII takes a column, as groff counts one, or two where a
-# terminal shows it two wide; a combining mark takes one of groff's columns
-# though a terminal puts it on the character before. For "marks", it takes
-# the columns of its mark (see _tovrenik_info_roff_strings); for "mandoc",
-# the most that mandoc writing ASCII gives it, which is no less than a
-# terminal's two.
-function(_tovrenik_info_first_columns text most reader out)
+# Sets <out> to <text> as the page shows it: each byte that is not part of
+# well-formed UTF-8 as \xhh, and where <bytes_shown> is set, as it is for
+# all text of a page whose banner holds such a byte, each backslash doubled
+# first, so that a \xhh the banner spells is not taken for a byte.
+function(_tovrenik_info_page_text text bytes_shown out)
+  if(bytes_shown)
+    string(REPLACE "\\" "\\\\" text "${text}")
+  endif()
+  _tovrenik_info_show_bytes_not_utf8("${text}" text)
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+# Sets <out> to <text>, as _tovrenik_info_page_text gives it with
+# <bytes_shown>, where it takes no more than <most> columns for <reader>; or
+# else to its longest start that leaves room for three dots, which every
+# formatter shows alike, and the dots. It is never cut inside a character,
+# nor, with <bytes_shown>, inside a \xhh or a doubled backslash. For the
+# reader "terminal", a character beyond ASCII takes a column, as groff
+# counts one, or two where a terminal shows it two wide; a combining mark
+# takes one of groff's columns though a terminal puts it on the character
+# before. For "marks", it takes the columns of its mark (see
+# _tovrenik_info_roff_strings); for "mandoc", the most that mandoc writing
+# ASCII gives it, which is no less than a terminal's two.
+function(_tovrenik_info_first_columns text most reader bytes_shown out)
   math(EXPR room "${most} - 3")
   string(ASCII 194 lead_first)
   string(ASCII 244 lead_last)
   string(ASCII 128 continuation_first)
   string(ASCII 191 continuation_last)
-  set(unit_pattern "\\\\x[0-9a-f][0-9a-f]|[${lead_first}-${lead_last}][${continuation_first}-${continuation_last}]+|.")
+  set(unit_pattern "[${lead_first}-${lead_last}][${continuation_first}-${continuation_last}]+|.")
+  if(bytes_shown)
+    set(unit_pattern "\\\\\\\\|\\\\x[0-9a-f][0-9a-f]|${unit_pattern}")
+  endif()
   set(columns 0)
   set(kept "")
   set(rest "${text}")
@@ -145,7 +160,7 @@ function(_tovrenik_info_first_columns text most reader out)
     string(REGEX MATCH "^(${unit_pattern})" unit "${rest}")
     string(LENGTH "${unit}" length)
     string(SUBSTRING "${rest}" ${length} -1 rest)
-    set(width ${length})  # an ASCII character, or a \xhh
+    set(width ${length})  # ASCII characters: one, a \xhh or a pair
     if(unit MATCHES "^[${lead_first}-${lead_last}]")
       _tovrenik_info_code_point("${unit}" code)
       if(reader STREQUAL "marks")

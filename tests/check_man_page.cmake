@@ -6,14 +6,16 @@
 # writing UTF-8 and ASCII. Each reads the page on its standard input, so
 # that the page's path plays no part. Passes only if none warns, and if:
 # - the page's example shows the banner verbatim, but for bytes that are not
-#   UTF-8, shown as \xhh; where groff writes ASCII, with each character beyond
-#   it as its mark, <U+XXXX>;
+#   UTF-8: where the banner holds one, each shows as \xhh, each backslash of
+#   the banner doubled, and the page says so beside the example; where it
+#   holds none, the page says nothing of them. Where groff writes ASCII, each
+#   character beyond it shows as its mark, <U+XXXX>;
 # - beside an example that holds characters beyond ASCII, and only there, the
 #   page says that it is exact in a UTF-8 locale, as mandoc writing ASCII
 #   shows such a character as something else;
 # - in every rendering, the footer's left part is "Tovrenik " and the
 #   version, shown as the example shows it, whole or cut where a character
-#   (or a \xhh) ends and followed by three dots; and
+#   (or a \xhh, or a doubled backslash) ends and followed by three dots; and
 #   after it, a blank at least, and the date. Where ASCII stands for the
 #   characters beyond it (groff's marks), the footer shows them so; where
 #   mandoc writes ASCII, only "Tovrenik " and the blank before the date can
@@ -70,11 +72,12 @@ set(character "[${lead_first}-${lead_last}][${continuation_first}-${continuation
 
 # Sets <out> to <text> as the page must show it, and <out_found> to whether
 # <text> holds a byte that is no part of a well-formed UTF-8 character: each
-# such byte shown as \xhh. Each byte beyond ASCII is first written as its
+# such byte shown as \xhh, and, where there is one or <double> is set, each
+# backslash of <text> doubled. Each byte beyond ASCII is first written as its
 # hexadecimal after the control character 0x01, which configure refuses in
 # any value; the well-formed sequences are found in that hexadecimal, marked
 # with 0x02 and written back as bytes, and what 0x01 marks is left.
-function(tovrenik_info_show_bytes text out out_found)
+function(tovrenik_info_show_bytes text double out out_found)
   string(ASCII 1 byte)
   string(ASCII 2 in_character)
   set(present "")
@@ -110,6 +113,9 @@ function(tovrenik_info_show_bytes text out out_found)
   if(NOT at EQUAL -1)
     set(found TRUE)
   endif()
+  if(found OR double)
+    string(REPLACE "\\" "\\\\" text "${text}")
+  endif()
   string(REPLACE "${byte}" "\\x" text "${text}")
   foreach(code IN LISTS present)
     string(ASCII ${code} raw)
@@ -121,11 +127,11 @@ function(tovrenik_info_show_bytes text out out_found)
   set(${out_found} ${found} PARENT_SCOPE)
 endfunction()
 
-tovrenik_info_show_bytes("${banner}" banner bytes_shown)
-tovrenik_info_show_bytes("${VERSION}" version _)
+tovrenik_info_show_bytes("${banner}" FALSE banner bytes_shown)
+tovrenik_info_show_bytes("${VERSION}" ${bytes_shown} version _)
 set(unit "${character}|.")
 if(bytes_shown)
-  set(unit "\\\\x[0-9a-f][0-9a-f]|${unit}")
+  set(unit "\\\\\\\\|\\\\x[0-9a-f][0-9a-f]|${unit}")
 endif()
 
 # Sets <out> to the code point of the UTF-8 character <one>.
@@ -349,7 +355,7 @@ function(tovrenik_info_check_rendered_page formatter page reader)
   # Compare without the indentation, which is the formatter's choice.
   string(REGEX REPLACE "\n *" "\n" page "\n${page}")
   string(STRIP "${page}" page)
-  tovrenik_info_check_locale_sentence("${formatter}" "${page}")
+  tovrenik_info_check_sentences("${formatter}" "${page}")
   tovrenik_info_check_footer("${formatter}" "${page}" ${reader})
   if(reader STREQUAL "mandoc_ascii")
     return()
@@ -372,7 +378,8 @@ function(tovrenik_info_check_rendered_page formatter page reader)
     string(SUBSTRING "${example}" ${end} -1 example)
     string(LENGTH "${expected}" expected_length)
     if(expected_length GREATER 7500)
-      # A start of 7496 to 7500 bytes, and the dots.
+      # A start of 7496 to 7500 bytes that ends where a unit ends, and the
+      # dots.
       string(LENGTH "${shown}" kept)
       math(EXPR kept "${kept} - 3")
       string(SUBSTRING "${shown}" ${kept} -1 end_of_line)
@@ -382,6 +389,11 @@ function(tovrenik_info_check_rendered_page formatter page reader)
       set(start_shown FALSE)
       foreach(start_length RANGE 7496 7500)
         string(SUBSTRING "${expected}" 0 ${start_length} start)
+        string(SUBSTRING "${expected}" ${start_length} 1 next)
+        if(next MATCHES "^[${continuation_first}-${continuation_last}]$"
+            OR (bytes_shown AND start MATCHES "(^|[^\\])(\\\\\\\\)*\\\\(x[0-9a-f]?)?$"))
+          continue()  # inside a character, a \xhh or a doubled backslash
+        endif()
         if(reader STREQUAL "marks")
           tovrenik_info_marked("${start}" start)
         endif()
@@ -392,7 +404,8 @@ function(tovrenik_info_check_rendered_page formatter page reader)
       if(NOT start_shown OR NOT end_of_line STREQUAL "..." OR said EQUAL -1)
         message(FATAL_ERROR "under ${formatter}, line ${line_number} of the "
           "man page's example, of ${expected_length} bytes, is not its first "
-          "7500 bytes and three dots, said so: it ends in \"${end_of_line}\"")
+          "7500 bytes or fewer, cut where a unit ends, and three dots, said "
+          "so: it ends in \"${end_of_line}\"")
       endif()
       set(expected "${shown}")
     elseif(reader STREQUAL "marks")
@@ -416,18 +429,26 @@ function(tovrenik_info_flat page out)
 endfunction()
 
 # Checks that the page rendered by <formatter> into <page> says where its
-# example is exact if the banner holds characters beyond ASCII, and only then.
-function(tovrenik_info_check_locale_sentence formatter page)
+# example is exact if the banner holds characters beyond ASCII, and how it
+# shows bytes that are not UTF-8 if it holds one; each only then.
+function(tovrenik_info_check_sentences formatter page)
   tovrenik_info_flat("${page}" page)
-  string(FIND "${page}" "In a UTF-8 locale, the example shows every value exactly" said)
-  if(beyond_ascii AND said EQUAL -1)
-    message(FATAL_ERROR "under ${formatter}, the man page does not say that "
-      "its example of characters beyond ASCII is exact only in a UTF-8 "
-      "locale:\n${page}")
-  elseif(NOT beyond_ascii AND NOT said EQUAL -1)
-    message(FATAL_ERROR "under ${formatter}, the man page says where its "
-      "example is exact, though it is ASCII")
-  endif()
+  foreach(case IN ITEMS
+      "beyond_ascii|In a UTF-8 locale, the example shows every value exactly|that its example of characters beyond ASCII is exact only in a UTF-8 locale"
+      "bytes_shown|Here, a byte of the banner that is no part of a UTF-8 character shows as \\xhh, its value in hexadecimal; so that no text is taken for one, each backslash of the banner shows doubled, as \\\\.|how it shows bytes that are not UTF-8 and that it doubles backslashes")
+    string(REGEX MATCH "^([^|]*)[|]([^|]*)[|](.*)$" case "${case}")
+    set(holds "${CMAKE_MATCH_1}")
+    set(sentence "${CMAKE_MATCH_2}")
+    set(what "${CMAKE_MATCH_3}")
+    string(FIND "${page}" "${sentence}" said)
+    if(${holds} AND said EQUAL -1)
+      message(FATAL_ERROR "under ${formatter}, the man page does not say "
+        "${what}:\n${page}")
+    elseif(NOT ${holds} AND NOT said EQUAL -1)
+      message(FATAL_ERROR "under ${formatter}, the man page says ${what}, "
+        "though its banner gives no cause")
+    endif()
+  endforeach()
 endfunction()
 
 # Each formatter as a terminal of each width has it: groff, as man runs it,
