@@ -283,37 +283,19 @@ function(_tovrenik_info_find_cache_problem value type out_reason)
   set(${out_reason} "${reason}" PARENT_SCOPE)
 endfunction()
 
-# Sets <out> to the value that CMake reads back from <written>, the text
-# after the = of an entry's line in CMakeCache.txt: it drops trailing blanks,
-# tabs and carriage returns, unless the text holds nothing else, and then one
-# pair of single quotes that encloses what is left.
-function(_tovrenik_info_read_back written out)
-  string(REGEX REPLACE "[\r\t ]+$" "" value "${written}")
-  if(value STREQUAL "")
-    set(value "${written}")
-  endif()
-  string(LENGTH "${value}" length)
-  if(length GREATER 1 AND value MATCHES "^'.*'$")
-    math(EXPR length "${length} - 2")
-    string(SUBSTRING "${value}" 1 ${length} value)
-  endif()
-  set(${out} "${value}" PARENT_SCOPE)
-endfunction()
-
 # Sets <out_reason> to why the entry whose line in a saved CMakeCache.txt
-# holds <written> after its =, and was marked there by CMake as cut at a line
-# feed if <cut>, does not give back the value that was saved, or to nothing.
-# CMake writes a value as it is, in single quotes where it ends in a blank or
-# a tab, and cuts it at a line feed, which it marks; a text that CMake would
-# not write for the value it reads back was so changed (or written by hand).
-# Text that ends in a blank or a tab outside quotes CMake never writes: that
-# is an edit, read back as any edit is.
-function(_tovrenik_info_find_saved_problem written cut out_reason)
+# holds <written> after its =, which CMake read back as <value>, and marked
+# as cut at a line feed if <cut>, does not give back the value that was saved,
+# or to nothing. CMake writes a value as it is, in single quotes where it ends
+# in a blank or a tab, and cuts it at a line feed, which it marks; a text that
+# CMake would not write for the value it reads back was so changed (or
+# written by hand). Text that ends in a blank or a tab outside quotes CMake
+# never writes: that is an edit, read back as any edit is.
+function(_tovrenik_info_find_saved_problem written value cut out_reason)
   set(reason "")
   if(cut)
     set(reason "was cut at a line feed when CMake saved the cache, which it marks there")
   elseif(NOT written MATCHES "[\t ]$")
-    _tovrenik_info_read_back("${written}" value)
     set(rewritten "${value}")
     if(value MATCHES "[\t ]$")
       set(rewritten "'${value}'")

@@ -3,29 +3,45 @@
 # whatever source, in whatever sequence of configures on one build folder,
 # either each bad value is refused by name and nothing builds or installs
 # there, or the tool prints exactly the banner that the values make, and
-# installs. Each case configures, builds and installs the tool in a folder of
-# its own, like the build under test (see nested_build.cmake), and is judged
-# by an oracle written from the README's rules, not from the project's CMake
-# code.
+# installs; and whatever point a configure stops at, no build and no install
+# uses values that the saved cache does not hold. Each case configures, builds
+# and installs the tool in a folder of its own, like the build under test (see
+# nested_build.cmake), and is judged by an oracle written from the README's
+# promise, not from the project's CMake code.
 #
 # Run with cmake -P. OUTER_BUILD, GENERATOR, CONFIG and EMULATOR are as for
-# nested_build.cmake; SOURCE_DIR holds the tool's sources, VERSION is the project's version, and
-# WORK_DIR is a folder to work in. With REGRESSIONS, a file of cases written
-# with tovrenik_info_property_case(), those cases run; without it, random
-# ones, from the seed TOVRENIK_INFO_TEST_SEED (a fresh one if unset), as many
-# as TOVRENIK_INFO_TEST_CASES says (30 if unset). A case that fails is
-# printed in the form REGRESSIONS takes.
+# nested_build.cmake; SOURCE_DIR holds the tool's sources, VERSION is the
+# project's version, and WORK_DIR is a folder to work in. With REGRESSIONS, a
+# file of cases written with tovrenik_info_property_case(), those cases run;
+# without it, random ones, from the seed TOVRENIK_INFO_TEST_SEED (a fresh one
+# if unset), as many as TOVRENIK_INFO_TEST_CASES says (30 if unset). A case
+# that fails is printed in the form REGRESSIONS takes. With MAKE, the cases
+# are built with Makefiles, whose tovrenik-info/fast, which builds without
+# configuring again, is tried after each refusal and each stop.
 #
 # A case is a kind, alone (the tool's own project) or included (a larger
 # build that includes it), and steps, each with deliveries of values: a
 # source, a variable and a value. The steps:
 #   STEP    a configure
+#   ADVICE  a configure that does what the refusals of the configure before
+#           advise, as their messages say when it runs: it must end them
 #   BREAK   a configure that CMake stops at the end of the tool's project(),
 #           as fixtures/stop_in_project.cmake makes it
 #   FAIL_C  a configure whose last -C script fails (refused/failing_preload.cmake),
 #           so that CMake stops before the project's code runs
-#   ADVICE  a configure that does what the refusals of the step before
-#           advise, as their messages say when it runs: it must end them
+#   STOP_<point>_<signal>
+#           a configure killed with SIGINT or SIGKILL (INT, KILL) at the end
+#           of the tool's project() (PROJECT), in the first call deferred to
+#           the end of the configure (DEFERRED), in one deferred after every
+#           other (LAST), or as CMake saves the cache (SAVE, where strace is
+#           there to stop it); then a build and an install, which either fail
+#           or give the banner of the values the saved cache holds
+#   COPY    a copy of the build folder (cp -a, without its CMakeCache.txt),
+#           configured with the deliveries and built; the folder copied must
+#           keep its tool, and install it
+# Only STEP and ADVICE carry code (the toolchain file, project include,
+# provider and including build): the other steps keep it as the last of them
+# wrote it, so that a tool built before a stop was built from the same code.
 # Values are written as pieces joined by dots, each h<hex bytes> or
 # h<hex bytes>*<repeats>, or x for nothing. The sources:
 #   D, D_STRING, D_STATIC, D_BOOL, D_INTERNAL, D_PATH  -D, untyped or typed
@@ -43,6 +59,12 @@
 #                 set(... CACHE STRING "" FORCE), or unset(... CACHE), by
 #                 the including build after it includes the tool; it then
 #                 writes build information of its own, as the tests do.
+#   OUT           CMAKE_RUNTIME_OUTPUT_DIRECTORY, in a STEP, in place of
+#                 the variable: INSIDE, a folder of the build folder;
+#                 OUTSIDE, one beside it; DECOY, a path whose first line
+#                 names a file the case wrote in the build folder, a copy of
+#                 its tool; NONE, -U. What the build put outside, and the
+#                 decoy, must survive.
 # The toolchain file, project include, provider and including build set only
 # what their step delivers, so a step that keeps their values repeats them.
 
@@ -55,6 +77,8 @@ set(providers_exist TRUE)
 if(CMAKE_VERSION VERSION_LESS 3.24)
   set(providers_exist FALSE)  # CMAKE_PROJECT_TOP_LEVEL_INCLUDES came with 3.24
 endif()
+set(stop_points PROJECT DEFERRED LAST SAVE)
+set(stop_signals INT KILL)
 
 # ---------------------------------------------------------------------------
 # Values
@@ -146,22 +170,45 @@ function(json_text value out)
 endfunction()
 
 # ---------------------------------------------------------------------------
-# The oracle: the README's rules
+# The oracle: the README's promise
 
-# Sets <out> to <value> as CMake reads it from a -D on the command line or a
-# line of CMakeCache.txt: trailing blanks, tabs and carriage returns dropped,
-# unless the value holds nothing else, then one pair of enclosing single
-# quotes.
-function(as_cmake_reads_a_line value out)
-  string(REGEX REPLACE "[ \t\r]+$" "" trimmed "${value}")
+# Sets <out> to the text of a -D's value as CMake takes it: trailing blanks,
+# tabs and carriage returns dropped, unless the text holds nothing else, then
+# one pair of enclosing single quotes stripped.
+function(as_cmake_parses text out)
+  string(REGEX REPLACE "[ \t\r]+$" "" trimmed "${text}")
   if(NOT trimmed STREQUAL "")
-    set(value "${trimmed}")
+    set(text "${trimmed}")
   endif()
-  enclosed_in_quotes("${value}" enclosed)
+  enclosed_in_quotes("${text}" enclosed)
   if(enclosed)
-    string(LENGTH "${value}" length)
+    string(LENGTH "${text}" length)
     math(EXPR inner "${length} - 2")
-    string(SUBSTRING "${value}" 1 ${inner} value)
+    string(SUBSTRING "${text}" 1 ${inner} text)
+  endif()
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+# Sets <out> to the value that CMake reads from a line of CMakeCache.txt
+# holding <text> after its =: the line reader first drops one carriage return
+# that ends the line, as it reads CR LF line ends, then the text is taken as
+# a -D's. A line holding only "\r" so reads as "", not "\r".
+function(as_cmake_reads_a_line text out)
+  string(REGEX REPLACE "\r$" "" text "${text}")
+  as_cmake_parses("${text}" text)
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+# Sets <out> to the text after the = that CMake writes into CMakeCache.txt for
+# <value>: the value cut at its first line feed, in single quotes where it
+# then ends in a blank or a tab.
+function(as_cmake_writes_a_line value out)
+  string(FIND "${value}" "\n" line_feed)
+  if(NOT line_feed EQUAL -1)
+    string(SUBSTRING "${value}" 0 ${line_feed} value)
+  endif()
+  if(value MATCHES "[ \t]$")
+    set(value "'${value}'")
   endif()
   set(${out} "${value}" PARENT_SCOPE)
 endfunction()
@@ -214,9 +261,7 @@ function(breaks_a_rule variable value out)
   string(LENGTH "${value}" length)
   if(variable MATCHES "^TOVRENIK_(BACKENDS|FEATURES)$")
     set(spaces " (20|c2 a0|e1 9a 80|e2 80 8[0-9a]|e2 80 af|e2 81 9f|e3 80 80)")
-    set(entries 0)
     foreach(entry IN LISTS value)
-      math(EXPR entries "${entries} + 1")
       spaced_hex("${entry}" entry_hex)
       string(LENGTH "${entry}" entry_length)
       # A byte 0xA0 outside UTF-8 is a no-break space to readers of Latin-1.
@@ -227,6 +272,18 @@ function(breaks_a_rule variable value out)
       endif()
     endforeach()
   elseif(length GREATER longest)
+    set(bad TRUE)
+  endif()
+  set(${out} ${bad} PARENT_SCOPE)
+endfunction()
+
+# Sets <out> to TRUE if <value>, held in a cache entry of <type>, breaks a
+# rule or has a problem that only a cache entry has: a file path's type, or
+# enclosing single quotes, which the cache strips when it reads it back.
+function(bad_in_the_cache variable value type out)
+  breaks_a_rule(${variable} "${value}" bad)
+  enclosed_in_quotes("${value}" quoted)
+  if(quoted OR type MATCHES "^(PATH|FILEPATH)$")
     set(bad TRUE)
   endif()
   set(${out} ${bad} PARENT_SCOPE)
@@ -246,9 +303,16 @@ function(banner_of version suffix backends features out)
   set(${out} "${banner}\n" PARENT_SCOPE)
 endfunction()
 
-# The model of one build folder's cache: for each variable, whether it has an
-# entry (model_has_<V>), its value, its type, and whether it holds a refused
-# value's placeholder, marked as such.
+# Sets <out> to the value of <variable> where nothing sets it.
+function(default_of variable out)
+  set(default "")
+  if(variable STREQUAL "TOVRENIK_VERSION")
+    set(default "${VERSION}")
+  elseif(variable STREQUAL "TOVRENIK_BACKENDS")
+    set(default "mpi")
+  endif()
+  set(${out} "${default}" PARENT_SCOPE)
+endfunction()
 
 # Sets <out> to the text that stands in the cache for a refused value of
 # <variable>.
@@ -256,6 +320,11 @@ function(placeholder_of variable out)
   set(${out} "<refused: give ${variable} a new value>" PARENT_SCOPE)
 endfunction()
 
+# The model of one build folder's cache, for each variable: whether it has an
+# entry (model_has_<V>), its value, its type, and whether its help is a
+# refusal's (marked); and its last line in the saved CMakeCache.txt: whether
+# there is one, its text after the = (written), and whether CMake marked it
+# cut at a line feed.
 macro(model_reset)
   foreach(variable IN LISTS variables)
     set(model_has_${variable} FALSE)
@@ -268,34 +337,170 @@ macro(model_reset)
   endforeach()
 endmacro()
 
-# Sets <out> to the text after the = that CMake writes into CMakeCache.txt for
-# <value>: the value cut at its first line feed, in single quotes where it
-# then ends in a blank or a tab.
-function(as_cmake_writes_a_line value out)
-  string(FIND "${value}" "\n" line_feed)
-  if(NOT line_feed EQUAL -1)
-    string(SUBSTRING "${value}" 0 ${line_feed} value)
-  endif()
-  if(value MATCHES "[ \t]$")
-    set(value "'${value}'")
-  endif()
-  set(${out} "${value}" PARENT_SCOPE)
-endfunction()
+# Sets the entry of <variable> to the value that the variable named <value>
+# holds, of <type>, as a -D, a preset, a FORCE or a new entry does: its help
+# is new, so a refusal's mark goes. (A macro's arguments are substituted as
+# text, so values travel by name.)
+macro(model_set_entry variable value type)
+  set(model_has_${variable} TRUE)
+  set(model_value_${variable} "${${value}}")
+  set(model_type_${variable} "${type}")
+  set(model_marked_${variable} FALSE)
+endmacro()
 
-# Sets <out> to TRUE if CMake, reading back the entry whose line holds
-# <written> after its =, gets another value than the one it wrote so: text
-# CMake would write, but not for the value it reads back.
-function(read_back_differs written out)
-  set(differs FALSE)
-  if(NOT written MATCHES "[ \t]$")
-    as_cmake_reads_a_line("${written}" value)
-    as_cmake_writes_a_line("${value}" rewritten)
-    if(NOT rewritten STREQUAL written)
-      set(differs TRUE)
-    endif()
+# Refuses <variable>, for the reason <kind>; with <in_cache>, its entry holds
+# the placeholder from then on, marked as a refusal's. model_refusals lists
+# each refusal with its kind, for a configure that follows the advice.
+macro(model_refuse variable kind in_cache)
+  list(APPEND model_refused ${variable})
+  list(APPEND model_refusals "${variable}|${kind}")
+  if(${in_cache})
+    placeholder_of(${variable} model_value_${variable})
+    set(model_type_${variable} STRING)
+    set(model_marked_${variable} TRUE)
   endif()
-  set(${out} ${differs} PARENT_SCOPE)
-endfunction()
+endmacro()
+
+# The cache as the command line, -C scripts, a preset and edits of
+# CMakeCache.txt leave it, from <cache_deliveries>.
+macro(model_take_deliveries)
+  foreach(delivery IN LISTS cache_deliveries)
+    string(REPLACE "|" ";" delivery "${delivery}")
+    list(GET delivery 0 delivery_source)
+    list(GET delivery 1 delivery_variable)
+    list(GET delivery 2 delivery_token)
+    decode_value("${delivery_token}" delivery_value)
+    if(delivery_source STREQUAL "U")
+      if(NOT "${model_type_${delivery_variable}}" STREQUAL "STATIC")
+        set(model_has_${delivery_variable} FALSE)
+        set(model_marked_${delivery_variable} FALSE)
+      endif()
+    elseif(delivery_source STREQUAL "EDIT")
+      # The line's new text, under the entry's old help, if any, and above
+      # whatever CMake wrote below the old line.
+      if(NOT model_saved_has_${delivery_variable})
+        set(model_marked_${delivery_variable} FALSE)
+        set(model_saved_cut_${delivery_variable} FALSE)
+      endif()
+      set(model_saved_has_${delivery_variable} TRUE)
+      set(model_saved_written_${delivery_variable} "${delivery_value}")
+      as_cmake_reads_a_line("${delivery_value}" model_value_${delivery_variable})
+      set(model_has_${delivery_variable} TRUE)
+      set(model_type_${delivery_variable} STRING)
+    elseif(delivery_source STREQUAL "C")
+      model_set_entry(${delivery_variable} delivery_value STRING)
+    elseif(delivery_source STREQUAL "PRESET")
+      model_set_entry(${delivery_variable} delivery_value UNINITIALIZED)
+    else()
+      as_cmake_parses("${delivery_value}" delivery_value)
+      string(REGEX REPLACE "^D_?" "" delivery_type "${delivery_source}")
+      if(delivery_type STREQUAL "")
+        set(delivery_type UNINITIALIZED)
+      endif()
+      model_set_entry(${delivery_variable} delivery_value ${delivery_type})
+    endif()
+  endforeach()
+endmacro()
+
+# The code of <code_deliveries> that runs at <where>: a set() of a normal
+# variable, a set() in the cache, which without FORCE leaves an entry as it
+# is, or an unset() of the entry.
+macro(model_run_code where)
+  foreach(delivery IN LISTS code_deliveries)
+    string(REPLACE "|" ";" delivery "${delivery}")
+    list(GET delivery 0 delivery_where)
+    if(delivery_where STREQUAL "${where}")
+      list(GET delivery 1 delivery_variable)
+      list(GET delivery 2 delivery_how)
+      list(GET delivery 3 delivery_token)
+      decode_value("${delivery_token}" delivery_value)
+      if(delivery_how STREQUAL "UNSET")
+        set(model_has_${delivery_variable} FALSE)
+        set(model_marked_${delivery_variable} FALSE)
+      elseif(delivery_how STREQUAL "")
+        set(model_normal_${delivery_variable} "${delivery_value}")
+        set(model_has_normal_${delivery_variable} TRUE)
+      elseif(delivery_how STREQUAL "FORCE" OR NOT model_has_${delivery_variable})
+        model_set_entry(${delivery_variable} delivery_value STRING)
+      endif()
+    endif()
+  endforeach()
+endmacro()
+
+# The judgement as the configure starts, of each entry in the cache: one that
+# holds a refusal's placeholder; one taken as the saved cache holds it, whose
+# line CMake marked cut or would not have written for the value it reads
+# back (text that ends in a blank or a tab outside quotes is an edit, taken
+# as read back); in an including build, one set anew over a line marked cut,
+# as the including build may have made it from what CMake kept; and one that
+# breaks a rule. An entry accepted is kept as a STRING, so that -U removes it.
+macro(model_judge_as_the_configure_starts)
+  foreach(variable IN LISTS variables)
+    if(NOT model_has_${variable})
+      continue()
+    endif()
+    placeholder_of(${variable} model_placeholder)
+    set(model_reason "")
+    if(model_marked_${variable} AND model_value_${variable} STREQUAL model_placeholder)
+      set(model_reason placeholder)
+    elseif(model_saved_has_${variable})
+      as_cmake_reads_a_line("${model_saved_written_${variable}}" model_read_back)
+      as_cmake_writes_a_line("${model_read_back}" model_rewritten)
+      if(model_value_${variable} STREQUAL model_read_back)
+        if(model_saved_cut_${variable} OR (NOT model_saved_written_${variable} MATCHES "[ \t]$"
+            AND NOT model_rewritten STREQUAL model_saved_written_${variable}))
+          set(model_reason saved)
+        endif()
+      elseif(model_saved_cut_${variable} AND kind STREQUAL "included")
+        set(model_reason saved)
+      endif()
+    endif()
+    if(model_reason STREQUAL "")
+      bad_in_the_cache(${variable} "${model_value_${variable}}" "${model_type_${variable}}" model_bad)
+      if(model_bad)
+        set(model_reason cache)
+      endif()
+    endif()
+    if(model_reason STREQUAL "")
+      set(model_type_${variable} STRING)
+    else()
+      model_refuse(${variable} ${model_reason} TRUE)
+    endif()
+  endforeach()
+endmacro()
+
+# The judgement as the configure ends, of each variable but one whose entry
+# still holds the placeholder of a refusal: the value the tool's folder sees
+# (a normal variable that stands apart from the cache entry, else the entry,
+# else the default), which goes into model_seen_<V>, and the entry itself.
+# With model_judging FALSE, nothing is refused: the values as seen.
+macro(model_judge_as_the_configure_ends)
+  foreach(variable IN LISTS variables)
+    placeholder_of(${variable} model_placeholder)
+    if(model_judging AND model_has_${variable} AND model_marked_${variable}
+        AND model_value_${variable} STREQUAL model_placeholder)
+      continue()
+    endif()
+    if(model_has_normal_${variable} AND (NOT model_has_${variable}
+        OR NOT model_normal_${variable} STREQUAL model_value_${variable}))
+      set(model_seen_${variable} "${model_normal_${variable}}")
+      breaks_a_rule(${variable} "${model_normal_${variable}}" model_bad)
+      if(model_bad AND model_judging)
+        model_refuse(${variable} normal FALSE)
+      endif()
+    elseif(model_has_${variable})
+      set(model_seen_${variable} "${model_value_${variable}}")
+    else()
+      default_of(${variable} model_seen_${variable})
+    endif()
+    if(model_has_${variable} AND model_judging)
+      bad_in_the_cache(${variable} "${model_value_${variable}}" "${model_type_${variable}}" model_bad)
+      if(model_bad)
+        model_refuse(${variable} end TRUE)
+      endif()
+    endif()
+  endforeach()
+endmacro()
 
 # The cache as CMake saves it when a configure ends, however it ends, and
 # loads it on the next: each value as it reads back what it wrote.
@@ -314,78 +519,72 @@ macro(model_save_cache)
   endforeach()
 endmacro()
 
-# Sets <out> to the value of <variable> where nothing sets it.
-function(default_of variable out)
-  set(default "")
-  if(variable STREQUAL "TOVRENIK_VERSION")
-    set(default "${VERSION}")
-  elseif(variable STREQUAL "TOVRENIK_BACKENDS")
-    set(default "mpi")
+# The oracle: one configure, <word> (STEP, BREAK or FAIL_C), with
+# <cache_deliveries> and <code_deliveries>, as the README tells it. The cache
+# as the configure starts: what it loads, then the command line, -C scripts,
+# a preset and edits; in an including build, its toolchain file and its code
+# before it includes the tool. Then the first judgement, then the code that
+# runs in the configure in its order, the tool's own defaults among it, then
+# the judgement at the end; then the cache as saved. Sets model_refused to
+# the refused variables, model_refusals to each refusal with its kind, and
+# expected to the banner of the values seen.
+macro(model_configure word)
+  set(model_refused "")
+  set(model_refusals "")
+  foreach(variable IN LISTS variables)
+    set(model_has_normal_${variable} FALSE)
+    set(model_normal_${variable} "")
+    set(model_seen_${variable} "")
+  endforeach()
+  if(NOT DEFINED model_judging)
+    set(model_judging TRUE)
   endif()
-  set(${out} "${default}" PARENT_SCOPE)
-endfunction()
-
-# Sets the entry of <variable> to the value that the variable named <value>
-# holds, of <type>, as a -D, a FORCE or a new entry does: a refusal's mark
-# goes with the old help. (A macro's arguments are substituted as text, so
-# values travel by name.)
-macro(model_set_entry variable value type)
-  set(model_has_${variable} TRUE)
-  set(model_value_${variable} "${${value}}")
-  set(model_type_${variable} "${type}")
-  set(model_marked_${variable} FALSE)
-endmacro()
-
-# Refuses the entry of <variable>: it holds the placeholder, marked as such.
-# model_refusals lists the refusal with its kind, model_refusal_kind: entry,
-# or late for the judgement at the end.
-macro(model_refuse_entry variable)
-  list(APPEND model_refused ${variable})
-  list(APPEND model_refusals "${variable}|${model_refusal_kind}")
-  placeholder_of(${variable} model_value_${variable})
-  set(model_marked_${variable} TRUE)
-endmacro()
-
-# Judges the entry of <variable>, as the check before project() (<stage>
-# check) and the gate do; appends it to model_refused if refused, and keeps
-# the placeholder. The check leaves a placeholder to the gate, as project()
-# may set a new value.
-macro(model_judge_entry variable stage)
-  if(model_has_${variable})
-    placeholder_of(${variable} model_placeholder)
-    if(model_marked_${variable} AND model_value_${variable} STREQUAL model_placeholder)
-      if(NOT "${stage}" STREQUAL "check")
-        list(APPEND model_refused ${variable})
-        list(APPEND model_refusals "${variable}|${model_refusal_kind}")
-      endif()
-    else()
-      breaks_a_rule(${variable} "${model_value_${variable}}" model_bad)
-      enclosed_in_quotes("${model_value_${variable}}" model_quoted)
-      if(model_quoted)
-        set(model_bad TRUE)
-      endif()
-      if(model_type_${variable} MATCHES "^(PATH|FILEPATH)$")
-        set(model_bad TRUE)
-      endif()
-      if(model_bad)
-        model_refuse_entry(${variable})
-      endif()
-      set(model_type_${variable} STRING)
+  model_take_deliveries()
+  # A failing -C script stops CMake before any of the project's code.
+  if(NOT "${word}" STREQUAL "FAIL_C")
+    # An including build's project() reads the toolchain file.
+    if(kind STREQUAL "included")
+      model_run_code(toolchain)
+      model_run_code(parent)
+    endif()
+    if(model_judging)
+      model_judge_as_the_configure_starts()
+    endif()
+    # The tool's project(): the toolchain file of a build of the tool alone,
+    # then its provider, then its project include.
+    if(kind STREQUAL "alone")
+      model_run_code(toolchain)
+      model_run_code(provider)
+      model_run_code(include)
+    endif()
+    # BREAK stops at the end of the tool's project().
+    if(NOT "${word}" STREQUAL "BREAK")
+      foreach(variable IN LISTS variables)
+        if(NOT model_has_${variable} AND NOT variable STREQUAL "TOVRENIK_VERSION")
+          default_of(${variable} model_default)
+          model_set_entry(${variable} model_default STRING)
+        endif()
+      endforeach()
+      model_run_code(parent_after)
+      model_judge_as_the_configure_ends()
     endif()
   endif()
+  list(REMOVE_DUPLICATES model_refused)
+  list(SORT model_refused)
+  banner_of("${model_seen_TOVRENIK_VERSION}" "${model_seen_TOVRENIK_VERSION_SUFFIX}"
+    "${model_seen_TOVRENIK_BACKENDS}" "${model_seen_TOVRENIK_FEATURES}" expected)
+  model_save_cache()
 endmacro()
 
-# Applies a code delivery that sets <variable> to the value that the
-# variable named <value> holds, <how> being "" (a normal variable), CACHE or
-# FORCE.
-macro(model_code_sets variable value how)
-  if("${how}" STREQUAL "")
-    set(model_normal_${variable} "${${value}}")
-    set(model_has_normal_${variable} TRUE)
-  elseif("${how}" STREQUAL "FORCE" OR NOT model_has_${variable})
-    model_set_entry(${variable} ${value} STRING)
-  endif()
-endmacro()
+# Sets <out> to the banner of the values that the saved cache holds, with
+# the code as it stands: what a build that does not configure again may
+# print. Nothing is judged, and the model is left as it is.
+function(model_banner_held out)
+  set(cache_deliveries "")
+  set(model_judging FALSE)
+  model_configure(STEP)
+  set(${out} "${expected}" PARENT_SCOPE)
+endfunction()
 
 # ---------------------------------------------------------------------------
 # Random cases
@@ -414,7 +613,7 @@ function(random_piece clean out)
     random(100 worse)
     if(worse LESS 35)
       random_item(piece
-        20 20 20 09 0a 0d 01 1b 1f 7f              # blanks and ASCII controls
+        20 20 20 09 0a 0d 0d0a 01 1b 1f 7f         # blanks and ASCII controls
         c285 c29b c280 c29f 9b 85 80 9f 8d         # C1 in UTF-8 and raw
         e280a8 e280a9                              # line and paragraph separators
         c2a0 e19a80 e28080 e28083 e2808a e280af e2819f e38080  # spaces
@@ -460,12 +659,13 @@ function(random_value variable source out)
   set(pieces "")
   foreach(i RANGE 1 ${count})
     random_piece(${clean} piece)
-    # A line of CMakeCache.txt cannot hold a line break.
-    if(source STREQUAL "EDIT" AND piece MATCHES "^(0a|0d)$")
-      set(piece 2d)
-    endif()
     list(APPEND pieces "h${piece}")
   endforeach()
+  # Now and then beginning with CR LF, which CMake cuts to a lone carriage
+  # return when it saves the value, and its line reader takes for a line end.
+  if(shape LESS 15)
+    list(INSERT pieces 0 h0d0a)
+  endif()
   # Now and then enclosed in single quotes, which the cache strips.
   if(shape GREATER 85 AND shape LESS 94)
     list(INSERT pieces 0 h27)
@@ -486,6 +686,10 @@ function(random_value variable source out)
       endif()
     endif()
   endif()
+  # A line of CMakeCache.txt cannot hold a line feed.
+  if(source STREQUAL "EDIT")
+    list(TRANSFORM pieces REPLACE "^h(0d)?0a$" "h2d")
+  endif()
   list(JOIN pieces "." token)
   set(${out} "${token}" PARENT_SCOPE)
 endfunction()
@@ -505,47 +709,67 @@ function(random_case out)
   set(case "${kind}")
   set(code "")  # the code deliveries that the steps keep
   set(earlier "")  # the variables that the step before gave
+  set(left_out FALSE)  # an output path was given that later steps should leave
   random(4 steps)
   foreach(step RANGE 0 ${steps})
+    # Each kind of step has its share of the steps after the first.
     random(100 what)
     set(word STEP)
-    if(step GREATER 0 AND what LESS 10 AND kind STREQUAL "alone")
+    if(step GREATER 0 AND what LESS 8)
       set(word BREAK)
-    elseif(step GREATER 0 AND what LESS 18)
+    elseif(step GREATER 0 AND what LESS 15)
       set(word FAIL_C)
-    elseif(step GREATER 0 AND what LESS 30)
-      # Worked out when it runs, from the messages of the step before.
+    elseif(step GREATER 0 AND what LESS 25)
+      # Worked out when it runs, from the messages of the configure before.
       list(APPEND case ADVICE)
       set(earlier "")
       continue()
-    endif()
-    # Code: kept, changed or dropped; none runs in a step that CMake stops.
-    random(100 change)
-    if(step EQUAL 0 OR change LESS 35)
-      set(code "")
-      set(given "")
-      random(4 count)
-      while(count GREATER 0)
-        math(EXPR count "${count} - 1")
-        random_item(variable ${variables})
-        if(NOT variable IN_LIST given)
-          random_item(source ${code_sources})
-          random_item(how "" "" _CACHE _FORCE)
-          set(token x)
-          if(source STREQUAL "PARENT_AFTER")
-            random_item(how _FORCE _FORCE _UNSET)
-          endif()
-          if(NOT how STREQUAL "_UNSET")
-            random_value(${variable} ${source} token)
-          endif()
-          list(APPEND code ${source}${how} ${variable} ${token})
-          list(APPEND given ${variable})
-        endif()
-      endwhile()
+    elseif(step GREATER 0 AND what LESS 35)
+      random_item(point ${stop_points})
+      random_item(signal ${stop_signals})
+      set(word STOP_${point}_${signal})
+    elseif(step GREATER 0 AND what LESS 40)
+      set(word COPY)
     endif()
     set(deliveries "")
     if(word STREQUAL "STEP")
+      # Code: kept, changed or dropped.
+      random(100 change)
+      if(step EQUAL 0 OR change LESS 35)
+        set(code "")
+        set(given "")
+        random(4 count)
+        while(count GREATER 0)
+          math(EXPR count "${count} - 1")
+          random_item(variable ${variables})
+          if(NOT variable IN_LIST given)
+            random_item(source ${code_sources})
+            random_item(how "" "" _CACHE _FORCE)
+            set(token x)
+            if(source STREQUAL "PARENT_AFTER")
+              random_item(how _FORCE _FORCE _UNSET)
+            endif()
+            if(NOT how STREQUAL "_UNSET")
+              random_value(${variable} ${source} token)
+            endif()
+            list(APPEND code ${source}${how} ${variable} ${token})
+            list(APPEND given ${variable})
+          endif()
+        endwhile()
+      endif()
       set(deliveries ${code})
+      # Now and then an output path for the tool, which later steps leave.
+      random(100 output)
+      if(output LESS 8)
+        random_item(where INSIDE INSIDE OUTSIDE OUTSIDE DECOY NONE)
+        list(APPEND deliveries OUT ${where} x)
+        if(where MATCHES "OUTSIDE|DECOY")
+          set(left_out TRUE)
+        endif()
+      elseif(left_out AND output LESS 50)
+        list(APPEND deliveries OUT NONE x)
+        set(left_out FALSE)
+      endif()
     endif()
     # The cache: a -D, a -C script, a preset, an edit, or -U, one a variable.
     random(4 count)
@@ -569,7 +793,8 @@ function(random_case out)
       list(APPEND given ${variable})
       set(sources D D D D_STRING D_STRING D_STATIC D_STATIC D_BOOL D_INTERNAL D_PATH
         C C PRESET PRESET)
-      if(step GREATER 0)
+      # A copy starts with no cache.
+      if(step GREATER 0 AND NOT word STREQUAL "COPY")
         list(APPEND sources EDIT EDIT U U U)
       endif()
       random_item(source ${sources})
@@ -589,6 +814,8 @@ endfunction()
 # ---------------------------------------------------------------------------
 # Running a case
 
+set(step_words "STEP|ADVICE|BREAK|FAIL_C|COPY|STOP_(PROJECT|DEFERRED|LAST|SAVE)_(INT|KILL)")
+
 # Adds a case, written as its kind and its steps; see the top of this file.
 function(tovrenik_info_property_case kind)
   list(JOIN ARGN "|" steps)
@@ -602,7 +829,7 @@ function(case_as_code case out)
   set(code "tovrenik_info_property_case(${kind}")
   set(line "")
   foreach(item IN LISTS items)
-    if(item MATCHES "^(STEP|BREAK|FAIL_C|ADVICE)$")
+    if(item MATCHES "^(${step_words})$")
       string(APPEND code "${line}")
       set(line "\n  ${item}")
     else()
@@ -638,26 +865,24 @@ endfunction()
 
 # Sets <out> to the deliveries of a step that does what the messages in <log>
 # advise for each variable in <refused>: -D a new value, -U, correcting the
-# code that sets it, or nothing but configuring again. The code of the step
-# before, <before>, is kept, but for the values it corrects. The new value,
-# "advised", is good for every variable.
+# code that sets it, or both of the last. The code <before>, as deliveries,
+# is kept, but for the values it corrects. The new value, "advised", is good
+# for every variable.
 function(advised_deliveries log refused before out)
   set(good h61647669736564)
   fold_lines("${log}" folded)
   set(corrected "")
   set(cache "")
   foreach(variable IN LISTS refused)
+    # Code that FORCEs the value into the cache, which no -D overrides.
     set(forced FALSE)
-    set(forced_source FALSE)
-    foreach(item IN LISTS before)
-      if(item MATCHES "_FORCE$")
-        set(forced_source TRUE)
-      elseif(item STREQUAL variable AND forced_source)
+    set(rest ${before})
+    while(rest)
+      list(POP_FRONT rest source code_variable token)
+      if(source MATCHES "_FORCE$" AND code_variable STREQUAL variable)
         set(forced TRUE)
-      else()
-        set(forced_source FALSE)
       endif()
-    endforeach()
+    endwhile()
     # Each message that names it, as a value in the cache and as a normal
     # variable may both be refused.
     set(rest "${folded}")
@@ -674,27 +899,25 @@ function(advised_deliveries log refused before out)
       string(FIND "${advice}" " Call Stack " end)
       string(SUBSTRING "${advice}" ${end} -1 rest)
       string(SUBSTRING "${advice}" 0 ${end} advice)
-      string(FIND "${advice}" "Configure again" again)
-      if(advice MATCHES "after tovrenik-info wrote its build information" AND NOT again EQUAL -1)
-        # Taken as it stands by the next configure.
-      elseif(advice MATCHES "give the corrected value before tovrenik-info writes")
-        list(APPEND corrected ${variable})
+      # The message of an earlier refusal repeats that refusal's advice:
+      # what it asks first is a new value.
+      if(advice MATCHES "${variable} was refused when this build folder was last configured")
         set(give TRUE)
-      elseif(advice MATCHES "during this configure, by a toolchain file")
-        list(APPEND corrected ${variable})
-        set(remove TRUE)
-      elseif(advice MATCHES "is set as a normal variable")
-        list(APPEND corrected ${variable})
       elseif(advice MATCHES "Give it anew, such as -D${variable}=")
         set(give TRUE)
       elseif(advice MATCHES "comes from the CMake cache of this build folder")
-        # A -D, unless code FORCEs the value, which no -D overrides.
+        # A -D, unless code FORCEs the value.
         if(forced)
           list(APPEND corrected ${variable})
           set(remove TRUE)
         else()
           set(give TRUE)
         endif()
+      elseif(advice MATCHES "is set as a normal variable")
+        list(APPEND corrected ${variable})
+      elseif(advice MATCHES "was set in the CMake cache during this configure")
+        list(APPEND corrected ${variable})
+        set(remove TRUE)
       else()
         case_failed("${case}" ${step} "the advice for ${variable} is none that the test knows: ${advice}" "${log}")
       endif()
@@ -709,21 +932,13 @@ function(advised_deliveries log refused before out)
     endif()
   endforeach()
   set(code "")
-  list(LENGTH before count)
-  set(at 0)
-  while(at LESS count)
-    list(GET before ${at} source)
-    math(EXPR variable_at "${at} + 1")
-    math(EXPR token_at "${at} + 2")
-    list(GET before ${variable_at} variable)
-    list(GET before ${token_at} token)
-    math(EXPR at "${at} + 3")
-    if(source MATCHES "^(TOOLCHAIN|INCLUDE|PROVIDER|PARENT_AFTER|PARENT)(_CACHE|_FORCE|_UNSET)?$")
-      if(variable IN_LIST corrected AND NOT source MATCHES "_UNSET$")
-        set(token ${good})
-      endif()
-      list(APPEND code ${source} ${variable} ${token})
+  set(rest ${before})
+  while(rest)
+    list(POP_FRONT rest source variable token)
+    if(variable IN_LIST corrected AND NOT source MATCHES "_UNSET$")
+      set(token ${good})
     endif()
+    list(APPEND code ${source} ${variable} ${token})
   endwhile()
   set(${out} ${code} ${cache} PARENT_SCOPE)
 endfunction()
@@ -746,7 +961,7 @@ function(run_case index case)
 
   # Set once, after the build's own settings, on the first configure: the
   # case's toolchain file and project include run the build's own first, and
-  # its provider comes after the build's; each step writes them anew.
+  # its provider comes after the build's; STEP and ADVICE write them anew.
   string(CONCAT hooks
     "set(TOVRENIK_INFO_TEST_TOOLCHAIN \"\${CMAKE_TOOLCHAIN_FILE}\" CACHE FILEPATH \"\")\n"
     "set(CMAKE_TOOLCHAIN_FILE [==[${dir}/toolchain.cmake]==] CACHE FILEPATH \"\" FORCE)\n")
@@ -763,18 +978,33 @@ function(run_case index case)
   file(WRITE "${dir}/hooks.cmake" "${hooks}")
 
   model_reset()
+  set(model_judging TRUE)
   set(step 0)
-  set(generated FALSE)  # a configure has written build files
-  # The step before, for one that follows its advice.
-  set(step_before_deliveries "")
+  # The code as the last STEP or ADVICE wrote it: as deliveries, and as the
+  # model takes it.
+  set(disk_code "")
+  set(code_deliveries "")
+  write_code_files()
+  # The configure before, for one that follows its advice.
   set(step_before_log "")
   set(step_before_refused "")
   set(step_before_refusals "")
+  # Where the build puts the tool, as the saved cache says: the default or a
+  # folder inside the build folder (""), one outside it (outside, out_path),
+  # or a path it cannot build to (broken).
+  set(out_state "")
+  set(out_path "")
+  # Files that no configure, build or install may remove, each <path>|<its
+  # SHA-256>, or <path>| where the build may write it again.
+  set(survivors "")
+  # The tool that the folder last built and installed, and its banner.
+  set(built_tool "")
+  set(built_banner "")
   list(APPEND items STEP)  # ends the last step
   set(deliveries "")
   set(word "")
   foreach(item IN LISTS items)
-    if(NOT item MATCHES "^(STEP|BREAK|FAIL_C|ADVICE)$")
+    if(NOT item MATCHES "^(${step_words})$")
       list(APPEND deliveries "${item}")
       continue()
     endif()
@@ -787,12 +1017,9 @@ function(run_case index case)
   endforeach()
 endfunction()
 
-# Runs one step of run_case: its <word> with its <deliveries>.
-macro(run_step)
-  if(word STREQUAL "ADVICE")
-    advised_deliveries("${step_before_log}" "${step_before_refused}"
-      "${step_before_deliveries}" deliveries)
-  endif()
+# Writes the toolchain file, project include, provider and including build
+# of <code_deliveries>.
+macro(write_code_files)
   string(CONCAT toolchain_code
     "if(TOVRENIK_INFO_TEST_TOOLCHAIN)\n"
     "  include(\"\${TOVRENIK_INFO_TEST_TOOLCHAIN}\")\n"
@@ -802,40 +1029,102 @@ macro(run_step)
   set(provider_code "")
   set(parent_code "")
   set(parent_after_code "")
+  foreach(delivery IN LISTS code_deliveries)
+    string(REPLACE "|" ";" delivery "${delivery}")
+    list(GET delivery 0 delivery_where)
+    list(GET delivery 1 delivery_variable)
+    list(GET delivery 2 delivery_how)
+    list(GET delivery 3 delivery_token)
+    value_code(${delivery_variable} "${delivery_token}" "${delivery_how}" delivery_code)
+    string(APPEND ${delivery_where}_code "${delivery_code}")
+  endforeach()
+  file(WRITE "${dir}/toolchain.cmake" "${toolchain_code}")
+  file(WRITE "${dir}/project_include.cmake" "${include_code}")
+  file(WRITE "${dir}/provider.cmake" "${provider_code}")
+  if(kind STREQUAL "included")
+    file(WRITE "${source}/CMakeLists.txt"
+      "cmake_minimum_required(VERSION 3.22...3.25)\n"
+      "project(tovrenik_info_property_parent LANGUAGES CXX)\n"
+      "${parent_code}"
+      "add_subdirectory([==[${tool}]==] tovrenik_info)\n"
+      "${parent_after_code}"
+      "tovrenik_info_write_build_info(property_other_info\n"
+      "  \"\${CMAKE_CURRENT_BINARY_DIR}/other_info\" other \"\" \"\" \"\")\n")
+  endif()
+endmacro()
+
+# Runs one step of run_case: its <word> with its <deliveries>.
+macro(run_step)
+  if(word STREQUAL "ADVICE")
+    advised_deliveries("${step_before_log}" "${step_before_refused}" "${disk_code}" deliveries)
+  endif()
+  # What the step delivers: code, values for the cache, an output path.
+  set(step_code "")
+  set(step_code_deliveries "")
+  set(cache_deliveries "")
+  set(out_where "")
+  set(rest ${deliveries})
+  while(rest)
+    list(POP_FRONT rest delivery_source delivery_variable delivery_token)
+    if(delivery_source MATCHES "^(TOOLCHAIN|INCLUDE|PROVIDER|PARENT_AFTER|PARENT)(_CACHE|_FORCE|_UNSET)?$")
+      string(TOLOWER "${CMAKE_MATCH_1}" delivery_where)
+      string(REPLACE "_" "" delivery_how "${CMAKE_MATCH_2}")
+      list(APPEND step_code ${delivery_source} ${delivery_variable} ${delivery_token})
+      list(APPEND step_code_deliveries "${delivery_where}|${delivery_variable}|${delivery_how}|${delivery_token}")
+    elseif(delivery_source STREQUAL "OUT")
+      set(out_where ${delivery_variable})
+    else()
+      list(APPEND cache_deliveries "${delivery_source}|${delivery_variable}|${delivery_token}")
+    endif()
+  endwhile()
+  if(word MATCHES "^(STEP|ADVICE)$")
+    set(disk_code "${step_code}")
+    set(code_deliveries "${step_code_deliveries}")
+    write_code_files()
+  elseif(step_code OR NOT out_where STREQUAL "")
+    case_failed("${case}" ${step} "${word} takes no code and no output path: "
+      "it keeps those of the STEP or ADVICE before" "")
+  endif()
+
+  if(word STREQUAL "COPY")
+    run_copy()
+  elseif(word MATCHES "^STOP_SAVE_" AND NOT strace_works)
+    set_property(GLOBAL APPEND PROPERTY property_untried ${step})
+  else()
+    run_configure_step()
+  endif()
+
+  # Nothing outside the build folder that its build wrote, and nothing that
+  # its build did not write, is ever removed.
+  foreach(survivor IN LISTS survivors)
+    string(REGEX REPLACE "[|].*" "" survivor_path "${survivor}")
+    string(REGEX REPLACE ".*[|]" "" survivor_digest "${survivor}")
+    if(NOT EXISTS "${survivor_path}")
+      case_failed("${case}" ${step} "after the step, ${survivor_path} is gone" "")
+    endif()
+    file(SHA256 "${survivor_path}" digest)
+    if(NOT survivor_digest STREQUAL "" AND NOT digest STREQUAL survivor_digest)
+      case_failed("${case}" ${step} "after the step, ${survivor_path} holds other bytes" "")
+    endif()
+  endforeach()
+endmacro()
+
+# Configures the folder configure_folder with the step's cache deliveries,
+# and the arguments out_argument and stop_argument; with <fresh> TRUE, as a
+# folder with no cache yet. Sets result and log. (A macro's arguments are
+# substituted as text, so paths and values travel by name.)
+macro(run_configure fresh)
   set(c_code "")
   set(preset_variables "")
-  set(edits "")
   # Each argument in a variable of its own, passed quoted: a list would split
   # a value at a semicolon, or join two at a bracket.
   set(argument_count 0)
-  foreach(variable IN LISTS variables)
-    set(model_has_normal_${variable} FALSE)
-    set(model_normal_${variable} "")
-  endforeach()
-
-  # What the step delivers, into the files and arguments that carry it.
-  set(code_deliveries "")
-  set(cache_deliveries "")
-  list(LENGTH deliveries count)
-  set(at 0)
-  while(at LESS count)
-    list(GET deliveries ${at} delivery_source)
-    math(EXPR at "${at} + 1")
-    list(GET deliveries ${at} delivery_variable)
-    math(EXPR at "${at} + 1")
-    list(GET deliveries ${at} delivery_token)
-    math(EXPR at "${at} + 1")
+  foreach(delivery IN LISTS cache_deliveries)
+    string(REPLACE "|" ";" delivery "${delivery}")
+    list(GET delivery 0 delivery_source)
+    list(GET delivery 1 delivery_variable)
+    list(GET delivery 2 delivery_token)
     decode_value("${delivery_token}" delivery_value)
-    if(delivery_source MATCHES "^(TOOLCHAIN|INCLUDE|PROVIDER|PARENT_AFTER|PARENT)(_CACHE|_FORCE|_UNSET)?$")
-      set(delivery_where ${CMAKE_MATCH_1})
-      string(REPLACE "_" "" delivery_how "${CMAKE_MATCH_2}")
-      value_code(${delivery_variable} "${delivery_token}" "${delivery_how}" delivery_code)
-      string(TOLOWER "${delivery_where}" delivery_where)
-      string(APPEND ${delivery_where}_code "${delivery_code}")
-      list(APPEND code_deliveries "${delivery_where}|${delivery_variable}|${delivery_how}|${delivery_token}")
-      continue()
-    endif()
-    list(APPEND cache_deliveries "${delivery_source}|${delivery_variable}|${delivery_token}")
     if(delivery_source MATCHES "^D(_(.*))?$")
       set(delivery_type "")
       if(CMAKE_MATCH_2)
@@ -852,33 +1141,73 @@ macro(run_step)
     elseif(delivery_source STREQUAL "PRESET")
       json_text("${delivery_value}" delivery_json)
       string(APPEND preset_variables ",\"${delivery_variable}\":\"${delivery_json}\"")
-    elseif(delivery_source STREQUAL "EDIT")
-      list(APPEND edits "${delivery_variable}")
-      set(edit_${delivery_variable} "${delivery_value}")
     endif()
-  endwhile()
+  endforeach()
   foreach(slot RANGE 1 8)
     if(slot GREATER argument_count)
       set(argument_${slot} --no-warn-unused-cli)
     endif()
   endforeach()
 
-  file(WRITE "${dir}/toolchain.cmake" "${toolchain_code}")
-  file(WRITE "${dir}/project_include.cmake" "${include_code}")
-  file(WRITE "${dir}/provider.cmake" "${provider_code}")
-  if(kind STREQUAL "included")
-    file(WRITE "${source}/CMakeLists.txt"
-      "cmake_minimum_required(VERSION 3.22...3.25)\n"
-      "project(tovrenik_info_property_parent LANGUAGES CXX)\n"
-      "${parent_code}"
-      "add_subdirectory([==[${tool}]==] tovrenik_info)\n"
-      "${parent_after_code}"
-      "tovrenik_info_write_build_info(property_other_info\n"
-      "  \"\${CMAKE_CURRENT_BINARY_DIR}/other_info\" other \"\" \"\" \"\")\n")
+  set(command "${CMAKE_COMMAND}" -S "${source}")
+  if(NOT preset_variables STREQUAL "")
+    string(SUBSTRING "${preset_variables}" 1 -1 preset_variables)
+    json_text("${configure_folder}" json_binary)
+    json_text("${GENERATOR}" json_generator)
+    file(WRITE "${source}/CMakeUserPresets.json"
+      "{\"version\":3,\"configurePresets\":[{\"name\":\"property\","
+      "\"generator\":\"${json_generator}\",\"binaryDir\":\"${json_binary}\","
+      "\"cacheVariables\":{${preset_variables}}}]}\n")
+    list(APPEND command --preset property)
+  else()
+    list(APPEND command -B "${configure_folder}")
+    if(${fresh})
+      list(APPEND command -G "${GENERATOR}")
+    endif()
   endif()
-  foreach(variable IN LISTS edits)
+  if(${fresh})
+    list(APPEND command -C "${OUTER_BUILD}" -C "${dir}/hooks.cmake" ${generator_arguments})
+  endif()
+  if(NOT c_code STREQUAL "")
+    file(WRITE "${dir}/values.cmake" "${c_code}")
+    list(APPEND command -C "${dir}/values.cmake")
+  endif()
+  if(word STREQUAL "BREAK")
+    list(APPEND command
+      "-DCMAKE_PROJECT_tovrenik_info_INCLUDE=${CMAKE_CURRENT_LIST_DIR}/fixtures/stop_in_project.cmake")
+  elseif(word STREQUAL "FAIL_C")
+    list(APPEND command -C "${CMAKE_CURRENT_LIST_DIR}/refused/failing_preload.cmake")
+  elseif(word MATCHES "^STOP_SAVE_(.*)$")
+    # The first rename of a configure whose compilers are known is the one
+    # that puts the saved cache in place; in a new folder, one of the first
+    # check of the compiler comes first.
+    set(command "${strace_program}" -qq -o /dev/null -e trace=/^rename
+      -e "inject=/^rename:error=EIO:signal=${stop_signal_${CMAKE_MATCH_1}}:when=1" ${command})
+  endif()
+  execute_process(COMMAND ${command} "${argument_1}" "${argument_2}" "${argument_3}"
+      "${argument_4}" "${argument_5}" "${argument_6}" "${argument_7}" "${argument_8}"
+      "${out_argument}" "${stop_argument}"
+    RESULT_VARIABLE result OUTPUT_VARIABLE log ERROR_VARIABLE log)
+  file(REMOVE "${source}/CMakeUserPresets.json")
+endmacro()
+
+# Runs a step that configures the case's build folder: STEP, ADVICE, BREAK,
+# FAIL_C or STOP_*.
+macro(run_configure_step)
+  set(fresh FALSE)
+  if(NOT EXISTS "${binary}/CMakeCache.txt")
+    set(fresh TRUE)
+    # No cache to edit.
+    list(FILTER cache_deliveries EXCLUDE REGEX "^EDIT[|]")
+  endif()
+  foreach(delivery IN LISTS cache_deliveries)
+    if(NOT delivery MATCHES "^EDIT[|]([A-Z_]+)[|](.*)$")
+      continue()
+    endif()
+    set(variable ${CMAKE_MATCH_1})
+    decode_value("${CMAKE_MATCH_2}" edit)
     file(READ "${binary}/CMakeCache.txt" cache)
-    set(line "${variable}:STRING=${edit_${variable}}")
+    set(line "${variable}:STRING=${edit}")
     string(REGEX MATCH "\n${variable}:[A-Z]+=[^\n]*" old "${cache}")
     if(old STREQUAL "")
       string(APPEND cache "${line}\n")
@@ -893,78 +1222,150 @@ macro(run_step)
     file(WRITE "${binary}/CMakeCache.txt" "${cache}")
   endforeach()
 
-  set(command "${CMAKE_COMMAND}" -S "${source}")
-  if(NOT preset_variables STREQUAL "")
-    string(SUBSTRING "${preset_variables}" 1 -1 preset_variables)
-    json_text("${binary}" json_binary)
-    json_text("${GENERATOR}" json_generator)
-    file(WRITE "${source}/CMakeUserPresets.json"
-      "{\"version\":3,\"configurePresets\":[{\"name\":\"property\","
-      "\"generator\":\"${json_generator}\",\"binaryDir\":\"${json_binary}\","
-      "\"cacheVariables\":{${preset_variables}}}]}\n")
-    list(APPEND command --preset property)
-  else()
-    list(APPEND command -B "${binary}")
-    if(step EQUAL 1)
-      list(APPEND command -G "${GENERATOR}")
+  # An output path for the tool; the model of the four values knows nothing
+  # of it, so it is kept here.
+  set(out_argument --no-warn-unused-cli)
+  set(out_next_state "${out_state}")
+  set(out_next_path "${out_path}")
+  set(out_variable CMAKE_RUNTIME_OUTPUT_DIRECTORY)
+  if(out_where STREQUAL "INSIDE")
+    set(out_argument "-D${out_variable}=${binary}/bin-${step}")
+    set(out_next_state "")
+  elseif(out_where STREQUAL "OUTSIDE")
+    set(out_next_path "${dir}/outside-${step}")
+    set(out_argument "-D${out_variable}=${out_next_path}")
+    set(out_next_state outside)
+  elseif(out_where STREQUAL "DECOY")
+    # The first line of the path names a file in the build folder holding
+    # the bytes of its tool, which the digest in a record of that tool
+    # matches: CMake keeps that line when it saves the path, and no build can
+    # write to it.
+    set(decoy "${binary}/decoy-${step}")
+    if(NOT built_tool STREQUAL "" AND EXISTS "${built_tool}")
+      file(COPY_FILE "${built_tool}" "${decoy}")
+    else()
+      file(WRITE "${decoy}" "a decoy, which no build writes\n")
     endif()
+    file(SHA256 "${decoy}" digest)
+    list(APPEND survivors "${decoy}|${digest}")
+    set(out_argument "-D${out_variable}=${decoy}\nbin")
+    set(out_next_state broken)
+  elseif(out_where STREQUAL "NONE")
+    set(out_argument "-U${out_variable}")
+    set(out_next_state "")
+  elseif(NOT out_where STREQUAL "")
+    case_failed("${case}" ${step} "no output path is called ${out_where}" "")
   endif()
-  if(step EQUAL 1)
-    list(APPEND command -C "${OUTER_BUILD}" -C "${dir}/hooks.cmake")
-  endif()
-  if(NOT c_code STREQUAL "")
-    file(WRITE "${dir}/values.cmake" "${c_code}")
-    list(APPEND command -C "${dir}/values.cmake")
-  endif()
-  if(word STREQUAL "BREAK")
-    list(APPEND command
-      "-DCMAKE_PROJECT_tovrenik_info_INCLUDE=${CMAKE_CURRENT_LIST_DIR}/fixtures/stop_in_project.cmake")
-  elseif(word STREQUAL "FAIL_C")
-    list(APPEND command -C "${CMAKE_CURRENT_LIST_DIR}/refused/failing_preload.cmake")
-  endif()
-  execute_process(COMMAND ${command} "${argument_1}" "${argument_2}" "${argument_3}"
-      "${argument_4}" "${argument_5}" "${argument_6}" "${argument_7}" "${argument_8}"
-    RESULT_VARIABLE result OUTPUT_VARIABLE log ERROR_VARIABLE log)
-  file(REMOVE "${source}/CMakeUserPresets.json")
-  set(step_before_log "${log}")
-  set(step_before_deliveries "${deliveries}")
 
-  # Judged against what CMake and the tool did.
-  model_step()
-  if(word STREQUAL "ADVICE")
-    # No value may be refused again as it was (a value in the cache, or a
-    # normal variable), but what a part of the configure that the refusals
-    # stopped before refuses, or what a value hid that is corrected now.
-    foreach(refusal IN LISTS step_before_refusals)
-      if(refusal IN_LIST model_refusals AND NOT refusal MATCHES "[|]late$")
-        case_failed("${case}" ${step}
-          "following the advice of the step before did not end the refusal ${refusal}" "${log}")
+  # A stop in the tool's project(), or in a call deferred to the end of the
+  # configure, once or until every other deferred call has run. It takes
+  # itself out of the cache first, as a configure that ends before the stop
+  # saves the cache.
+  set(stop_argument --no-warn-unused-cli)
+  if(word MATCHES "^STOP_(PROJECT|DEFERRED|LAST)_(INT|KILL)$")
+    set(stop_kill "execute_process(COMMAND sh -c \"kill -${stop_signal_${CMAKE_MATCH_2}} \$PPID\")\n")
+    set(stop_code "unset(CMAKE_PROJECT_tovrenik_info_INCLUDE CACHE)\n")
+    if(CMAKE_MATCH_1 STREQUAL "PROJECT")
+      string(APPEND stop_code "${stop_kill}")
+    else()
+      set(rounds 0)
+      if(CMAKE_MATCH_1 STREQUAL "LAST")
+        set(rounds 40)
       endif()
-    endforeach()
+      string(APPEND stop_code
+        "function(tovrenik_info_test_stop rounds)\n"
+        "  cmake_language(DEFER DIRECTORY \"\${CMAKE_SOURCE_DIR}\" GET_CALL_IDS later)\n"
+        "  if(later AND rounds GREATER 0)\n"
+        "    math(EXPR rounds \"\${rounds} - 1\")\n"
+        "    cmake_language(EVAL CODE \"cmake_language(DEFER DIRECTORY \\\"\\\${CMAKE_SOURCE_DIR}\\\" CALL tovrenik_info_test_stop \${rounds})\")\n"
+        "    return()\n"
+        "  endif()\n"
+        "  ${stop_kill}"
+        "endfunction()\n"
+        "cmake_language(DEFER DIRECTORY \"\${CMAKE_SOURCE_DIR}\" CALL tovrenik_info_test_stop ${rounds})\n")
+    endif()
+    file(WRITE "${dir}/stop.cmake" "${stop_code}")
+    set(stop_argument "-DCMAKE_PROJECT_tovrenik_info_INCLUDE=${dir}/stop.cmake")
   endif()
-  set(step_before_refused "${model_refused}")
-  set(step_before_refusals "${model_refusals}")
-  if(word MATCHES "^(BREAK|FAIL_C)$")
+
+  set(configure_folder "${binary}")
+  run_configure(${fresh})
+
+  set(stopped FALSE)
+  if(word MATCHES "^STOP_" AND result MATCHES "^(User interrupt|Subprocess killed)$")
+    set(stopped TRUE)
+  endif()
+  if(stopped)
+    # Nothing saved: the cache holds what it did, and the edits.
+    set_property(GLOBAL APPEND PROPERTY property_stops ${step})
+    list(FILTER cache_deliveries INCLUDE REGEX "^EDIT[|]")
+    model_take_deliveries()
+    judge_after_a_stop()
+  elseif(word MATCHES "^(BREAK|FAIL_C)$")
+    # The folder's tool, if any, is no longer one it installs.
+    set(built_tool "")
+    model_configure(${word})
+    set(step_before_log "${log}")
+    set(step_before_refused "${model_refused}")
+    set(step_before_refusals "${model_refusals}")
     expect_named_as_refused("a configure that CMake stops")
     if(result EQUAL 0)
       case_failed("${case}" ${step} "a configure that CMake stops succeeded" "${log}")
     endif()
-  elseif(model_refused)
+  else()
+    model_configure(STEP)
+    set(out_state "${out_next_state}")
+    set(out_path "${out_next_path}")
+    if(word MATCHES "^STOP_")
+      # A stop after the judgement at the end, which stops the configure
+      # where it refuses.
+      set_property(GLOBAL APPEND PROPERTY property_ended_first ${step})
+      if(NOT model_refused)
+        case_failed("${case}" ${step} "the configure was not stopped (status ${result})" "${log}")
+      endif()
+    endif()
+    if(word STREQUAL "ADVICE")
+      # No value may be refused again as it was, for the same reason.
+      foreach(refusal IN LISTS step_before_refusals)
+        if(refusal IN_LIST model_refusals)
+          case_failed("${case}" ${step}
+            "following the advice of the configure before did not end the refusal ${refusal}" "${log}")
+        endif()
+      endforeach()
+    endif()
+    set(step_before_log "${log}")
+    set(step_before_refused "${model_refused}")
+    set(step_before_refusals "${model_refusals}")
+    judge_a_configure()
+  endif()
+endmacro()
+
+# Judges a configure that ran to its end, and a build after it.
+macro(judge_a_configure)
+  if(model_refused)
     set_property(GLOBAL APPEND PROPERTY property_refusals ${step})
     expect_named_as_refused("configuring")
-    expect_nothing_made_or_installed("configuring")
-    # Building configures again as the folder stands, if it ever had build
-    # files: the code runs as in this step, on the cache this one left.
-    build_like_outer_build("${binary}" result log)
-    if(NOT generated)
+    # Make's <target>/fast builds without configuring again.
+    if(GENERATOR STREQUAL "Unix Makefiles")
+      build_like_outer_build("${binary}" result log --target tovrenik-info/fast)
       if(result EQUAL 0)
-        case_failed("${case}" ${step} "building a folder never configured "
-          "without a refusal succeeded" "${log}")
+        case_failed("${case}" ${step} "building tovrenik-info/fast after the refusal succeeded" "${log}")
+      endif()
+    endif()
+    expect_nothing_made_or_installed("configuring")
+    # Building configures again as the folder stands, where it has build
+    # files that can: the code runs as in this step, on the cache this one
+    # left. Without, it fails.
+    build_like_outer_build("${binary}" result log)
+    if(NOT log MATCHES "-- Configuring (done|incomplete)")
+      if(result EQUAL 0)
+        case_failed("${case}" ${step} "building after the refusal succeeded "
+          "without configuring again" "${log}")
       endif()
       expect_nothing_made_or_installed("building")
     else()
       set(cache_deliveries "")
-      model_step()
+      model_configure(STEP)
       if(model_refused)
         expect_named_as_refused("building after the refusal")
         expect_nothing_made_or_installed("building after the refusal")
@@ -976,203 +1377,103 @@ macro(run_step)
     if(NOT result EQUAL 0)
       case_failed("${case}" ${step} "configuring failed, expected the banner" "${log}")
     endif()
-    set(generated TRUE)
     build_like_outer_build("${binary}" result log)
     expect_banner_built_and_installed("building")
   endif()
 endmacro()
 
-# The oracle: what the step <word> with <cache_deliveries> and
-# <code_deliveries> leaves in the model's cache, and in model_refused, what
-# it refuses (in model_refused_late, what the judgement at the end does), or
-# in expected, the banner. First the cache as the command line and an edit
-# leave it, then what an including build sets, the check before project(),
-# what project() runs, the defaults, the gate, and what the including build
-# sets after it; then the cache as saved.
-macro(model_step)
-  set(model_refused "")
-  set(model_refused_late "")
-  set(model_refusals "")
-  set(model_refusal_kind entry)
-  foreach(delivery IN LISTS cache_deliveries)
-    string(REPLACE "|" ";" delivery "${delivery}")
-    list(GET delivery 0 delivery_source)
-    list(GET delivery 1 delivery_variable)
-    list(GET delivery 2 delivery_token)
-    decode_value("${delivery_token}" delivery_value)
-    if(delivery_source STREQUAL "U")
-      # CMake's -U leaves entries of type STATIC, which only a configure
-      # that stopped before the tool's checks leaves there.
-      if(NOT "${model_type_${delivery_variable}}" STREQUAL "STATIC")
-        set(model_has_${delivery_variable} FALSE)
-        set(model_marked_${delivery_variable} FALSE)
-      endif()
-    elseif(delivery_source STREQUAL "EDIT")
-      # The line's new text, under the entry's old help, if any, and above
-      # whatever CMake wrote below the old one.
-      if(NOT model_saved_has_${delivery_variable})
-        set(model_marked_${delivery_variable} FALSE)
-        set(model_saved_cut_${delivery_variable} FALSE)
-      endif()
-      set(model_saved_has_${delivery_variable} TRUE)
-      set(model_saved_written_${delivery_variable} "${delivery_value}")
-      as_cmake_reads_a_line("${delivery_value}" delivery_value)
-      set(model_has_${delivery_variable} TRUE)
-      set(model_value_${delivery_variable} "${delivery_value}")
-      set(model_type_${delivery_variable} STRING)
-    elseif(delivery_source STREQUAL "C")
-      model_set_entry(${delivery_variable} delivery_value STRING)
-    elseif(delivery_source STREQUAL "PRESET")
-      model_set_entry(${delivery_variable} delivery_value UNINITIALIZED)
-    else()
-      as_cmake_reads_a_line("${delivery_value}" delivery_value)
-      string(REGEX REPLACE "^D_?" "" delivery_type "${delivery_source}")
-      model_set_entry(${delivery_variable} delivery_value "${delivery_type}")
-    endif()
-  endforeach()
-  set(model_stages toolchain_before parent check toolchain provider include defaults gate)
-  if(word STREQUAL "FAIL_C")
-    set(model_stages "")  # the last -C script stops CMake before all of them
-  endif()
-  foreach(where IN LISTS model_stages)
-    if(where STREQUAL "check")
-      # A value taken as the saved cache holds it, which CMake would not
-      # read back as written, is refused before anything else.
-      foreach(variable IN LISTS variables)
-        placeholder_of(${variable} model_placeholder)
-        if(model_has_${variable} AND model_saved_has_${variable}
-            AND NOT (model_marked_${variable} AND model_value_${variable} STREQUAL model_placeholder))
-          as_cmake_reads_a_line("${model_saved_written_${variable}}" model_read_back)
-          read_back_differs("${model_saved_written_${variable}}" model_differs)
-          if(model_value_${variable} STREQUAL model_read_back
-              AND (model_saved_cut_${variable} OR model_differs))
-            model_refuse_entry(${variable})
-          elseif(NOT model_value_${variable} STREQUAL model_read_back
-              AND model_saved_cut_${variable} AND kind STREQUAL "included")
-            # Set anew, on the command line or by the including build, which
-            # may have made it from what CMake kept: it cannot be told.
-            model_refuse_entry(${variable})
-          endif()
-        endif()
-        model_judge_entry(${variable} check)
-      endforeach()
-      if(word STREQUAL "BREAK")
-        break()
-      endif()
-    elseif(where STREQUAL "gate")
-      foreach(variable IN LISTS variables)
-        model_judge_entry(${variable} gate)
-      endforeach()
-    elseif(where STREQUAL "defaults")
-      foreach(variable IN LISTS variables)
-        if(NOT model_has_${variable} AND NOT variable STREQUAL "TOVRENIK_VERSION")
-          default_of(${variable} default_value)
-          model_set_entry(${variable} default_value STRING)
-        endif()
-      endforeach()
-    else()
-      # The toolchain file runs in the including build's project(), before
-      # the tool's; in a build of the tool alone, in its project().
-      set(code_where "${where}")
-      if(where STREQUAL "toolchain_before")
-        if(NOT kind STREQUAL "included")
-          continue()
-        endif()
-        set(code_where toolchain)
-      elseif(where STREQUAL "toolchain" AND kind STREQUAL "included")
-        continue()
-      endif()
-      foreach(delivery IN LISTS code_deliveries)
-        string(REPLACE "|" ";" delivery "${delivery}")
-        list(GET delivery 0 delivery_where)
-        if(delivery_where STREQUAL code_where)
-          list(GET delivery 1 delivery_variable)
-          list(GET delivery 2 delivery_how)
-          list(GET delivery 3 delivery_token)
-          decode_value("${delivery_token}" delivery_value)
-          model_code_sets(${delivery_variable} delivery_value "${delivery_how}")
-        endif()
-      endforeach()
-    endif()
-  endforeach()
-  if(word MATCHES "^(STEP|ADVICE)$")
-    foreach(variable IN LISTS variables)
-      set(model_effective_${variable} "${model_value_${variable}}")
-      set(model_shows_normal_${variable} FALSE)
-      if(model_has_normal_${variable})
-        if(NOT model_has_${variable}
-            OR NOT model_normal_${variable} STREQUAL model_value_${variable})
-          set(model_shows_normal_${variable} TRUE)
-          set(model_effective_${variable} "${model_normal_${variable}}")
-          breaks_a_rule(${variable} "${model_normal_${variable}}" model_bad)
-          if(model_bad)
-            list(APPEND model_refused ${variable})
-            list(APPEND model_refusals "${variable}|normal")
-          endif()
-        endif()
-      elseif(NOT model_has_${variable})
-        default_of(${variable} model_effective_${variable})
-      endif()
-      set(model_gate_has_${variable} ${model_has_${variable}})
-      set(model_gate_value_${variable} "${model_value_${variable}}")
-    endforeach()
-    # What the including build sets in the cache after it included the
-    # tool, once the gate has passed, is judged at the end of the configure:
-    # refused if the tool does not show what the next configure takes, or,
-    # where a normal variable shows instead, if bad.
-    if(NOT model_refused)
-      set(model_refusal_kind late)
-      foreach(delivery IN LISTS code_deliveries)
-        string(REPLACE "|" ";" delivery "${delivery}")
-        list(GET delivery 0 delivery_where)
-        if(delivery_where STREQUAL "parent_after")
-          list(GET delivery 1 delivery_variable)
-          list(GET delivery 2 delivery_how)
-          list(GET delivery 3 delivery_token)
-          if(delivery_how STREQUAL "UNSET")
-            set(model_has_${delivery_variable} FALSE)
-            set(model_marked_${delivery_variable} FALSE)
-          else()
-            decode_value("${delivery_token}" delivery_value)
-            model_set_entry(${delivery_variable} delivery_value STRING)
-          endif()
-        endif()
-      endforeach()
-      foreach(variable IN LISTS variables)
-        if(NOT model_shows_normal_${variable})
-          set(model_next "${model_value_${variable}}")
-          if(NOT model_has_${variable})
-            default_of(${variable} model_next)
-          endif()
-          if(NOT model_next STREQUAL model_effective_${variable})
-            list(APPEND model_refused_late ${variable})
-            if(model_has_${variable})
-              model_judge_entry(${variable} later)
-            endif()
-          endif()
-        elseif(model_has_${variable} AND (NOT model_gate_has_${variable}
-            OR NOT model_value_${variable} STREQUAL model_gate_value_${variable}))
-          set(model_refused_before "${model_refused}")
-          model_judge_entry(${variable} later)
-          if(NOT model_refused STREQUAL model_refused_before)
-            list(APPEND model_refused_late ${variable})
-          endif()
-        endif()
-      endforeach()
-      foreach(variable IN LISTS model_refused_late)
-        list(APPEND model_refused ${variable})
-        list(APPEND model_refusals "${variable}|late")
-      endforeach()
-      set(model_refusal_kind entry)
+# Judges the build folder after a configure stopped before it saved the
+# cache. A build or an install that does not configure again (Make's
+# <target>/fast, cmake --install, a build whose files look up to date) fails,
+# or gives the tool of the values that the saved cache holds; one that
+# configures again is judged as that configure.
+macro(judge_after_a_stop)
+  model_banner_held(expected)
+  set(built_tool "")
+  if(GENERATOR STREQUAL "Unix Makefiles")
+    build_like_outer_build("${binary}" result log --target tovrenik-info/fast)
+    if(result EQUAL 0)
+      expect_tool_prints("building tovrenik-info/fast after the stop")
     endif()
   endif()
-  list(REMOVE_DUPLICATES model_refused)
-  list(SORT model_refused)
-
-  banner_of("${model_effective_TOVRENIK_VERSION}" "${model_effective_TOVRENIK_VERSION_SUFFIX}"
-    "${model_effective_TOVRENIK_BACKENDS}" "${model_effective_TOVRENIK_FEATURES}" expected)
-  model_save_cache()
+  expect_install_fails_or_prints("installing after the stop")
+  build_like_outer_build("${binary}" result log)
+  set(step_before_log "")
+  set(step_before_refused "")
+  set(step_before_refusals "")
+  if(log MATCHES "-- Configuring (done|incomplete)")
+    set(cache_deliveries "")
+    model_configure(STEP)
+    set(step_before_log "${log}")
+    set(step_before_refused "${model_refused}")
+    set(step_before_refusals "${model_refusals}")
+    if(model_refused)
+      expect_named_as_refused("building after the stop")
+      expect_nothing_made_or_installed("building after the stop")
+    else()
+      expect_banner_built_and_installed("building after the stop")
+    endif()
+  elseif(result EQUAL 0)
+    expect_tool_prints("building after the stop")
+    expect_install_fails_or_prints("installing after the stop and a build")
+  endif()
 endmacro()
+
+# Copies the build folder, configures the copy with the step's deliveries and
+# builds it; then the folder copied must keep the tool it had, and install it.
+macro(run_copy)
+  set(copy "${dir}/copy")
+  file(REMOVE_RECURSE "${copy}")
+  if(EXISTS "${binary}")
+    execute_process(COMMAND cp -a "${binary}" "${copy}" RESULT_VARIABLE result)
+    if(NOT result EQUAL 0)
+      case_failed("${case}" ${step} "cp -a of the build folder ended with status ${result}" "")
+    endif()
+    # CMake refuses a cache that another folder saved.
+    file(REMOVE "${copy}/CMakeCache.txt")
+  endif()
+  set_property(GLOBAL APPEND PROPERTY property_copies ${step})
+  judge_the_copy()
+  file(REMOVE_RECURSE "${copy}")
+  if(NOT built_tool STREQUAL "")
+    if(NOT EXISTS "${built_tool}")
+      case_failed("${case}" ${step} "configuring and building a copy of the build "
+        "folder removed the tool of the folder copied, ${built_tool}" "${log}")
+    endif()
+    install_staged("${binary}" "${dir}/staged" result log installed)
+    if(NOT result EQUAL 0)
+      case_failed("${case}" ${step} "installing the folder copied failed" "${log}")
+    endif()
+    set(expected "${built_banner}")
+    set(built_path "${built_tool}")
+    run_tools_built_and_installed("the folder copied")
+  endif()
+endmacro()
+
+# The copy, on a model of its own: a new cache, and its tool in a folder of
+# its own, as the copy holds the tools it was copied with.
+function(judge_the_copy)
+  model_reset()
+  list(FILTER cache_deliveries EXCLUDE REGEX "^EDIT[|]")
+  set(binary "${copy}")
+  set(out_state copy)
+  set(out_path "${copy}/copy-bin")
+  set(out_argument "-DCMAKE_RUNTIME_OUTPUT_DIRECTORY=${out_path}")
+  set(stop_argument --no-warn-unused-cli)
+  set(configure_folder "${copy}")
+  run_configure(TRUE)
+  model_configure(STEP)
+  if(model_refused)
+    # Its build files are still those of the folder copied: it is not built.
+    expect_named_as_refused("configuring the copy")
+  else()
+    if(NOT result EQUAL 0)
+      case_failed("${case}" ${step} "configuring the copy failed, expected the banner" "${log}")
+    endif()
+    build_like_outer_build("${copy}" result log)
+    expect_banner_built_and_installed("building the copy")
+  endif()
+endfunction()
 
 # Stops the case unless <what> failed naming exactly the variables in
 # model_refused.
@@ -1191,6 +1492,7 @@ endmacro()
 # and installing fails and installs nothing. The search sees the cache in the
 # folder, so it would see a tool there.
 macro(expect_nothing_made_or_installed what)
+  set(built_tool "")
   files_under("${binary}" made)
   if(NOT "CMakeCache.txt" IN_LIST made)
     case_failed("${case}" ${step} "after ${what}, the search of the folder "
@@ -1207,25 +1509,88 @@ macro(expect_nothing_made_or_installed what)
   endif()
 endmacro()
 
-# Stops the case unless <what>, which set result and log, built the tool, and
-# it and the tool installed print <expected> with status 0.
-macro(expect_banner_built_and_installed what)
-  if(NOT result EQUAL 0)
-    case_failed("${case}" ${step} "${what} failed" "${log}")
+# Sets built_path to the one tool that the build put where the output path
+# says, after <what>: outside the build folder, none is left inside it.
+macro(find_built_tool what)
+  set(tool_folder "${binary}")
+  if(out_state MATCHES "^(outside|copy)$")
+    set(tool_folder "${out_path}")
   endif()
-  install_staged("${binary}" "${dir}/staged" result log installed)
-  if(NOT result EQUAL 0)
-    case_failed("${case}" ${step} "installing after ${what} failed" "${log}")
+  files_named("${tool_folder}" "tovrenik-info" built)
+  if(out_state STREQUAL "outside")
+    files_named("${binary}" "tovrenik-info" inside)
+    if(inside)
+      case_failed("${case}" ${step} "after ${what}, the build folder holds [${inside}], "
+        "its tool built in ${out_path}" "")
+    endif()
   endif()
-  files_named("${binary}" "tovrenik-info" built)
-  list(FILTER installed INCLUDE REGEX "/bin/tovrenik-info$")
   list(LENGTH built built_count)
-  list(LENGTH installed installed_count)
-  if(NOT built_count EQUAL 1 OR NOT installed_count EQUAL 1)
-    case_failed("${case}" ${step} "expected one tool built and one installed, "
-      "found [${built}] and [${installed}]" "")
+  if(NOT built_count EQUAL 1)
+    case_failed("${case}" ${step} "after ${what}, expected one tool in ${tool_folder}, "
+      "found [${built}]" "")
   endif()
-  foreach(program IN ITEMS "${binary}/${built}" "${dir}/staged/${installed}")
+  set(built_path "${tool_folder}/${built}")
+endmacro()
+
+# Stops the case unless the tool that <what> built prints <expected>.
+macro(expect_tool_prints what)
+  find_built_tool("${what}")
+  set(installed "")
+  run_tools_built_and_installed("${what}")
+endmacro()
+
+# Stops the case unless installing, after <what>, fails and installs
+# nothing, or installs one tool, printing <expected>.
+macro(expect_install_fails_or_prints what)
+  install_staged("${binary}" "${dir}/staged" result log installed)
+  if(NOT result EQUAL 0 AND installed)
+    case_failed("${case}" ${step} "${what} failed, having installed [${installed}]" "${log}")
+  elseif(result EQUAL 0)
+    set(built_path "")
+    run_tools_built_and_installed("${what}")
+  endif()
+endmacro()
+
+# Stops the case unless <what>, which set result and log, built the tool, and
+# it and the tool installed print <expected> with status 0. A build to a path
+# that CMake cannot build to is not judged.
+macro(expect_banner_built_and_installed what)
+  set(built_tool "")
+  if(NOT out_state STREQUAL "broken")
+    if(NOT result EQUAL 0)
+      case_failed("${case}" ${step} "${what} failed" "${log}")
+    endif()
+    find_built_tool("${what}")
+    install_staged("${binary}" "${dir}/staged" result log installed)
+    if(NOT result EQUAL 0)
+      case_failed("${case}" ${step} "installing after ${what} failed" "${log}")
+    endif()
+    run_tools_built_and_installed("${what}")
+    set(built_tool "${built_path}")
+    set(built_banner "${expected}")
+    if(out_state STREQUAL "outside" AND NOT "${built_path}|" IN_LIST survivors)
+      list(APPEND survivors "${built_path}|")
+    endif()
+  endif()
+endmacro()
+
+# Stops the case unless the tool built_path, if any, and the one tool among
+# installed, if any installed, print <expected> with status 0, after <what>.
+macro(run_tools_built_and_installed what)
+  set(programs "")
+  if(NOT built_path STREQUAL "")
+    list(APPEND programs "${built_path}")
+  endif()
+  if(installed)
+    list(FILTER installed INCLUDE REGEX "/bin/tovrenik-info$")
+    list(LENGTH installed installed_count)
+    if(NOT installed_count EQUAL 1)
+      case_failed("${case}" ${step} "after ${what}, expected one tool installed, "
+        "found [${installed}]" "")
+    endif()
+    list(APPEND programs "${dir}/staged/${installed}")
+  endif()
+  foreach(program IN LISTS programs)
     execute_process(COMMAND ${EMULATOR} "${program}"
       RESULT_VARIABLE result OUTPUT_FILE "${dir}/banner" ERROR_VARIABLE log)
     file(READ "${dir}/banner" banner)
@@ -1242,9 +1607,51 @@ endmacro()
 # ---------------------------------------------------------------------------
 
 string(TIMESTAMP started "%s")
+if(MAKE AND NOT EXISTS "${MAKE}")
+  message("SKIPPED: make is not installed, so the cases cannot be built with Makefiles")
+  return()
+endif()
+file(MAKE_DIRECTORY "${WORK_DIR}")
+
+# A configure is stopped with SIGINT where that stops CMake: a process that a
+# shell starts in the background ignores it.
+set(stop_signal_INT INT)
+set(stop_signal_KILL KILL)
+file(WRITE "${WORK_DIR}/interrupt.cmake" "execute_process(COMMAND sh -c \"kill -INT \$PPID\")\n")
+execute_process(COMMAND "${CMAKE_COMMAND}" -P "${WORK_DIR}/interrupt.cmake"
+  RESULT_VARIABLE result OUTPUT_QUIET ERROR_QUIET)
+if(NOT result STREQUAL "User interrupt")
+  set(stop_signal_INT KILL)
+  message("property: SIGINT does not stop CMake here (status ${result}), "
+    "so the configures to stop with it are stopped with SIGKILL")
+endif()
+# A configure is stopped as it saves the cache where strace can stop it there.
+set(strace_works FALSE)
+find_program(strace_program strace)
+if(strace_program)
+  file(WRITE "${WORK_DIR}/renamed" "")
+  execute_process(COMMAND "${strace_program}" -qq -o /dev/null -e trace=/^rename
+      -e inject=/^rename:error=EIO:signal=KILL:when=1
+      "${CMAKE_COMMAND}" -E rename "${WORK_DIR}/renamed" "${WORK_DIR}/renamed-again"
+    RESULT_VARIABLE result OUTPUT_VARIABLE log ERROR_VARIABLE log)
+  if(result STREQUAL "Subprocess killed")
+    set(strace_works TRUE)
+  else()
+    set(strace_reason "strace could not stop a rename (status ${result}: ${log})")
+  endif()
+else()
+  set(strace_reason "strace is missing")
+endif()
+if(NOT strace_works)
+  message("property: configures stopped as CMake saves the cache are not tried here: ${strace_reason}")
+endif()
+
 if(REGRESSIONS)
   include("${REGRESSIONS}")
   get_property(cases GLOBAL PROPERTY property_cases)
+  if(cases STREQUAL "")
+    message(FATAL_ERROR "${REGRESSIONS} holds no case to run")
+  endif()
   set_property(GLOBAL PROPERTY property_seed "")
   message("property: ${REGRESSIONS}")
 else()
@@ -1287,14 +1694,21 @@ foreach(case IN LISTS cases)
   math(EXPR index "${index} + 1")
   set_property(GLOBAL PROPERTY property_seed "${seed_text}case ${index}, ")
   run_case(${index} "${case}")
-  string(REGEX MATCHALL "\\|(STEP|BREAK|FAIL_C|ADVICE)" case_steps "${case}")
+  string(REGEX MATCHALL "[|](${step_words})" case_steps "${case}")
   list(LENGTH case_steps case_steps)
   math(EXPR steps "${steps} + ${case_steps}")
   file(REMOVE_RECURSE "${WORK_DIR}/${index}")
 endforeach()
 string(TIMESTAMP ended "%s")
 math(EXPR seconds "${ended} - ${started}")
-get_property(refusals GLOBAL PROPERTY property_refusals)
-list(LENGTH refusals refusals)
-message("property: ${index} cases, ${steps} configures (${refusals} refused), "
-  "held in ${seconds} s")
+foreach(counted IN ITEMS refusals stops ended_first copies untried)
+  get_property(${counted} GLOBAL PROPERTY property_${counted})
+  list(LENGTH ${counted} ${counted})
+endforeach()
+set(untried_text "")
+if(untried GREATER 0)
+  set(untried_text ", ${untried} to stop as the cache is saved not tried")
+endif()
+message("property: ${index} cases, ${steps} configures (${refusals} refused; "
+  "${stops} stopped by a signal, ${ended_first} ended before their stop; "
+  "copies of the folder: ${copies}${untried_text}), held in ${seconds} s")

@@ -114,27 +114,6 @@ if(NOT result EQUAL 0 OR NOT banner MATCHES "\nFeatures: rebuilt\n" OR NOT insta
     "installed [${installed}]; the tool printed:\n${banner}\n${log}")
 endif()
 
-# An including build that removes an entry from the cache once the tool has
-# written its build information: refused once, as the tool would not show
-# what the next configure takes, the default; taken then, and from then on.
-configure_like_outer_build("${embedding}" "${BINARY_DIR}-unsets" result log
-  -DEMBEDDING_UNSET_AFTER=TOVRENIK_BACKENDS -DTOVRENIK_BACKENDS=shmem)
-fold_lines("${log}" folded)
-if(result EQUAL 0 OR NOT folded MATCHES "TOVRENIK_BACKENDS was removed from the CMake cache .* Configure again")
-  message(FATAL_ERROR "an entry removed after the tool wrote its build "
-    "information was not refused (status ${result}):\n${log}")
-endif()
-foreach(again IN ITEMS 1 2)
-  configure_again_like_outer_build("${embedding}" "${BINARY_DIR}-unsets" result log)
-  if(NOT result EQUAL 0)
-    message(FATAL_ERROR "configuring again after the entry was removed failed:\n${log}")
-  endif()
-endforeach()
-build_and_run_tool("${BINARY_DIR}-unsets" result banner)
-if(NOT result EQUAL 0 OR NOT banner MATCHES "\nBackends: mpi\n")
-  message(FATAL_ERROR "with the entry removed, the tool printed (status ${result}):\n${banner}")
-endif()
-
 # An including build whose deferred call also waits to run last: configure
 # ends, judged, and says that the call ran after the judgement.
 configure_like_outer_build("${embedding}" "${BINARY_DIR}-defers" result log

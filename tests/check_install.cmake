@@ -2,7 +2,8 @@
 # Installs the build at BUILD_DIR (configuration CONFIG) into the staging
 # folder DESTDIR, as a packager does, and checks that every absolute path in
 # FILES was installed there and that the installed tool, the first of them,
-# prints the banner in the file EXPECTED_BANNER. Run with cmake -P; EMULATOR
+# prints the banner that the build information's values.cmake, VALUES,
+# holds. Run with cmake -P; EMULATOR
 # runs the tool when it was cross-built.
 
 file(REMOVE_RECURSE "${DESTDIR}")
@@ -25,7 +26,8 @@ execute_process(
   COMMAND ${EMULATOR} "${DESTDIR}${tool}"
   RESULT_VARIABLE result
   OUTPUT_VARIABLE banner)
-file(READ "${EXPECTED_BANNER}" expected)
+include("${VALUES}")
+set(expected "${tovrenik_info_banner}")
 if(NOT result EQUAL 0 OR NOT banner STREQUAL expected)
   message(FATAL_ERROR "the installed tool printed (status ${result}):\n${banner}")
 endif()

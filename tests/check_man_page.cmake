@@ -30,8 +30,8 @@
 #   that mandoc writing ASCII may show each character in.
 # Run with cmake -P; with GROFF and MANDOC both empty, the check is skipped.
 #
-# Either MAN_PAGE is the page, EXPECTED_BANNER a file holding the banner and
-# VERSION the version; or PRELOAD preloads build information, with which the
+# Either MAN_PAGE is the page, and VALUES the values.cmake of its build
+# information, which holds the banner and the version; or PRELOAD preloads build information, with which the
 # project at SOURCE_DIR is configured and built in BINARY_DIR like the build
 # under test (see nested_build.cmake), and its page must show what its tool,
 # run under EMULATOR if any, prints. FOOTER, if given, says what the footer
@@ -59,9 +59,11 @@ if(PRELOAD)
   endif()
   load_cache("${BINARY_DIR}" READ_WITH_PREFIX "" TOVRENIK_VERSION)
   set(VERSION "${TOVRENIK_VERSION}")
-  set(MAN_PAGE "${BINARY_DIR}/doc/tovrenik-info.1")
+  set(MAN_PAGE "${BINARY_DIR}/tovrenik_info_build_info/tovrenik-info.1")
 else()
-  file(READ "${EXPECTED_BANNER}" banner)
+  include("${VALUES}")
+  set(VERSION "${tovrenik_info_version}")
+  set(banner "${tovrenik_info_banner}")
 endif()
 
 string(ASCII 194 lead_first)

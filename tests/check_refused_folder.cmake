@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: BSD-3-Clause
 # Configures and builds the project at SOURCE_DIR in BINARY_DIR like the build
 # under test (see nested_build.cmake), into two folders for programs in turn,
-# then gives it a value that is refused. Passes only if that leaves no tool
+# which leaves a tool in the second alone, then gives it a value that is
+# refused. Passes only if that leaves no tool
 # and no man page in the folder, and if building everything, building the
 # tool alone and installing all fail there, naming the refused variable, and
 # install nothing; and if, given a good value again, or after a configure
@@ -51,12 +52,13 @@ function(expect_nothing_made_from_earlier_values after)
   endif()
 endfunction()
 
-# The search above sees the two tools and the man page that the good builds
-# made.
+# The search above sees the tool and the man page that the good builds made:
+# the tool built into the earlier folder was removed when it was built
+# elsewhere.
 files_named("${BINARY_DIR}" "tovrenik-info(\\.1)?" made)
 list(LENGTH made made_count)
-if(NOT made_count EQUAL 3)
-  message(FATAL_ERROR "after the good builds, the search for two tools and a "
+if(NOT made_count EQUAL 2 OR made MATCHES "earlier-programs/")
+  message(FATAL_ERROR "after the good builds, the search for a tool and a "
     "man page found [${made}]")
 endif()
 

@@ -35,15 +35,15 @@ function(configure_again_like_outer_build source binary out_result out_log)
   set(${out_log} "${log}" PARENT_SCOPE)
 endfunction()
 
-# Builds <binary> in the configuration under test; sets <out_result> and
-# <out_log> as above.
+# Builds <binary> in the configuration under test, with the further
+# arguments given (--target, say); sets <out_result> and <out_log> as above.
 function(build_like_outer_build binary out_result out_log)
   set(config_arguments "")
   if(NOT CONFIG STREQUAL "")
     set(config_arguments --config "${CONFIG}")
   endif()
   execute_process(
-    COMMAND "${CMAKE_COMMAND}" --build "${binary}" ${config_arguments}
+    COMMAND "${CMAKE_COMMAND}" --build "${binary}" ${config_arguments} ${ARGN}
     RESULT_VARIABLE result OUTPUT_VARIABLE log ERROR_VARIABLE log)
   set(${out_result} "${result}" PARENT_SCOPE)
   set(${out_log} "${log}" PARENT_SCOPE)
@@ -56,11 +56,12 @@ function(fold_lines text out)
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
-# Builds <binary> like the build under test, stopping the check if that
-# fails, then runs the one tovrenik-info built there, under EMULATOR if any.
-# Sets <out_result> to its exit status and <out_banner> to its output.
+# Builds <binary> like the build under test, with the further arguments
+# given, stopping the check if that fails, then runs the one tovrenik-info
+# built there, under EMULATOR if any. Sets <out_result> to its exit status
+# and <out_banner> to its output.
 function(build_and_run_tool binary out_result out_banner)
-  build_like_outer_build("${binary}" result log)
+  build_like_outer_build("${binary}" result log ${ARGN})
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "building ${binary} failed:\n${log}")
   endif()

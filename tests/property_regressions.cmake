@@ -118,3 +118,64 @@ tovrenik_info_property_case(included
 tovrenik_info_property_case(alone
   FAIL_C D_STATIC TOVRENIK_BACKENDS h34.ha0.h78
   STEP U TOVRENIK_BACKENDS x)
+
+# A value that begins with CR LF, given in a configure that a -C script
+# stops: CMake saves the lone carriage return that its cut leaves, and its
+# line reader takes that for the line's end, so the next configure that
+# stops saves an empty value, which the configure after takes as the empty
+# list. Read as a -D's text, the line held "\r", refused.
+tovrenik_info_property_case(alone
+  FAIL_C D TOVRENIK_BACKENDS h0d0a6d7069
+  FAIL_C
+  STEP)
+
+# A -D holding only a carriage return keeps it, as CMake reads the command
+# line with no line ends to drop: refused.
+tovrenik_info_property_case(alone
+  STEP D TOVRENIK_VERSION_SUFFIX h0d)
+
+# A refused -D whose variable the toolchain file then FORCEs to a good value,
+# in a folder already built: the configure that refused wrote the header of
+# the good value and the man page all the same, and Make's tovrenik-info/fast
+# linked a tool from it, which installed.
+tovrenik_info_property_case(alone
+  STEP TOOLCHAIN_FORCE TOVRENIK_VERSION h392e39
+  STEP TOOLCHAIN_FORCE TOVRENIK_VERSION h392e39 D TOVRENIK_VERSION h1b)
+
+# Configures stopped with a signal after the header of their new values is
+# written, as CMake saves the cache, or in a call deferred after every other:
+# neither a build that does not configure again nor an install may give
+# those values, which the saved cache does not hold.
+tovrenik_info_property_case(alone
+  STEP D TOVRENIK_FEATURES h61
+  STOP_SAVE_KILL D TOVRENIK_FEATURES h62)
+tovrenik_info_property_case(included
+  STEP PARENT TOVRENIK_VERSION_SUFFIX h7263 D TOVRENIK_FEATURES h61
+  STOP_LAST_INT D TOVRENIK_FEATURES h62)
+
+# A configure stopped before its end, after an edit of the saved cache: an
+# install before a build may not give the tool of the values before the edit.
+tovrenik_info_property_case(alone
+  STEP D TOVRENIK_FEATURES h61
+  STOP_PROJECT_KILL EDIT TOVRENIK_FEATURES h62
+  STOP_DEFERRED_INT EDIT TOVRENIK_FEATURES h63)
+
+# A copy of a built folder, configured with other values and built: the
+# records it was copied with name the tool of the folder copied, which stays,
+# and installs.
+tovrenik_info_property_case(alone
+  STEP D TOVRENIK_FEATURES h61
+  COPY D TOVRENIK_FEATURES h62)
+
+# The tool built outside the build folder, then inside it: the one outside
+# stays. An output path whose first line names a copy of the tool in the
+# build folder, which CMake keeps when it saves the path cut, and which no
+# build can write to: the copy stays through a refusal and the builds after.
+tovrenik_info_property_case(included
+  STEP OUT OUTSIDE x
+  STEP OUT NONE x D TOVRENIK_FEATURES h62)
+tovrenik_info_property_case(alone
+  STEP D TOVRENIK_FEATURES h61
+  STEP OUT DECOY x D TOVRENIK_FEATURES h62
+  STEP D TOVRENIK_FEATURES h0a
+  STEP OUT NONE x D TOVRENIK_FEATURES h63)

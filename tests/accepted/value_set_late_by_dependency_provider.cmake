@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: BSD-3-Clause
 # A dependency provider that answers the tests' find_package(GTest), after
-# the tool wrote its build information, and sets a feature in the cache
-# there; the tests, on, write build information of their own after it.
+# the tool's own folder is done, and sets a feature in the cache there; the
+# tests, on, write build information of their own after it.
 set(BUILD_TESTING ON CACHE BOOL "" FORCE)
 set(CMAKE_PROJECT_TOP_LEVEL_INCLUDES
   "${CMAKE_CURRENT_LIST_DIR}/hooks/late_features_provider.cmake" CACHE STRING "" FORCE)

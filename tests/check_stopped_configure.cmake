@@ -1,0 +1,108 @@
+# SPDX-License-Identifier: BSD-3-Clause
+# Configures and builds the project at SOURCE_DIR in BINARY_DIR like the build
+# under test (see nested_build.cmake) with the features "before", then
+# configures it with the features "after" and stops that configure at POINT:
+#   c_script               a -C script fails, before the project's code runs
+#   project_include_before SIGKILL at the start of the tool's project()
+#   project_include_after  FATAL_ERROR at the end of the tool's project()
+#   deferred_call          SIGKILL in a call deferred to the end
+#   after_the_judgement    SIGKILL after tovrenik-info's judgement at the end
+#   cache_save             SIGKILL as CMake saves the cache
+#   after_the_cache_save   SIGKILL once it saved the cache, before it writes
+#                          the build files
+#   during_generate        SIGKILL while it writes the build files
+# the last three with strace, which stops the configure at CMake's first,
+# second and fourth rename of a file. Passes only if the saved cache then
+# holds the features that the point implies (SAVED), and if building, with
+# MAKE set also Make's tovrenik-info/fast, and installing each fail or give a
+# tool that prints the features that the saved cache holds, as configuring
+# again then does. Run with cmake -P.
+
+include("${CMAKE_CURRENT_LIST_DIR}/nested_build.cmake")
+
+if(MAKE AND NOT EXISTS "${MAKE}")
+  message("SKIPPED: make is not installed, so a Makefiles build cannot be tried")
+  return()
+endif()
+set(stop "")
+set(wrapper "")
+set(fixtures "${CMAKE_CURRENT_LIST_DIR}/fixtures")
+set(kill_at "-DCMAKE_PROJECT_tovrenik_info_INCLUDE=${fixtures}/kill_configure.cmake"
+  -DTOVRENIK_INFO_TEST_KILL)
+if(POINT STREQUAL "c_script")
+  set(stop -C "${CMAKE_CURRENT_LIST_DIR}/refused/failing_preload.cmake")
+elseif(POINT STREQUAL "project_include_before")
+  set(stop "-DCMAKE_PROJECT_tovrenik_info_INCLUDE_BEFORE=${fixtures}/kill_configure.cmake"
+    -DTOVRENIK_INFO_TEST_KILL=now)
+elseif(POINT STREQUAL "project_include_after")
+  set(stop "-DCMAKE_PROJECT_tovrenik_info_INCLUDE=${fixtures}/stop_in_project.cmake")
+elseif(POINT STREQUAL "deferred_call")
+  set(stop ${kill_at}=at_the_end)
+elseif(POINT STREQUAL "after_the_judgement")
+  set(stop ${kill_at}=last)
+else()
+  find_program(strace strace)
+  if(NOT strace)
+    message("SKIPPED: strace is not installed, so a configure cannot be stopped at a rename")
+    return()
+  endif()
+  set(rename_of_cache_save 1)
+  set(rename_of_after_the_cache_save 2)
+  set(rename_of_during_generate 4)
+  set(wrapper "${strace}" -f -qq -o /dev/null -e trace=rename
+    -e inject=rename:signal=KILL:when=${rename_of_${POINT}})
+endif()
+
+configure_like_outer_build("${SOURCE_DIR}" "${BINARY_DIR}" result log
+  -DTOVRENIK_FEATURES=before)
+build_and_run_tool("${BINARY_DIR}" result banner)
+if(NOT result EQUAL 0 OR NOT banner MATCHES "\nFeatures: before\n")
+  message(FATAL_ERROR "the first, good build's tool printed (status ${result}):\n${banner}")
+endif()
+
+execute_process(
+  COMMAND ${wrapper} "${CMAKE_COMMAND}" -S "${SOURCE_DIR}" -B "${BINARY_DIR}"
+    -DTOVRENIK_FEATURES=after ${stop}
+  RESULT_VARIABLE result OUTPUT_VARIABLE log ERROR_VARIABLE log)
+load_cache("${BINARY_DIR}" READ_WITH_PREFIX saved_ TOVRENIK_FEATURES)
+if(result EQUAL 0 OR NOT saved_TOVRENIK_FEATURES STREQUAL SAVED)
+  message(FATAL_ERROR "the configure stopped at ${POINT} ended with status "
+    "${result}, and the cache it left holds the features "
+    "\"${saved_TOVRENIK_FEATURES}\", not \"${SAVED}\":\n${log}")
+endif()
+
+# Stops the check if <what> succeeded but the tool that <binary>/<tool>
+# names does not print the features the saved cache holds.
+function(expect_failure_or_saved_features what binary tool)
+  if(NOT result EQUAL 0)
+    return()
+  endif()
+  execute_process(COMMAND ${EMULATOR} "${binary}/${tool}"
+    RESULT_VARIABLE result OUTPUT_VARIABLE banner)
+  if(NOT result EQUAL 0 OR NOT banner MATCHES "\nFeatures: ${SAVED}\n")
+    message(FATAL_ERROR "after a configure stopped at ${POINT}, ${what} "
+      "succeeded, and its tool printed (status ${result}):\n${banner}")
+  endif()
+endfunction()
+
+if(MAKE)
+  execute_process(COMMAND "${MAKE}" tovrenik-info/fast
+    WORKING_DIRECTORY "${BINARY_DIR}"
+    RESULT_VARIABLE result OUTPUT_VARIABLE log ERROR_VARIABLE log)
+  expect_failure_or_saved_features("make tovrenik-info/fast" "${BINARY_DIR}" tool/tovrenik-info)
+endif()
+build_like_outer_build("${BINARY_DIR}" result log)
+files_named("${BINARY_DIR}" "tovrenik-info" tool)
+expect_failure_or_saved_features("building" "${BINARY_DIR}" "${tool}")
+install_staged("${BINARY_DIR}" "${BINARY_DIR}-staged" result log installed)
+list(FILTER installed INCLUDE REGEX "/bin/tovrenik-info$")
+expect_failure_or_saved_features("installing" "${BINARY_DIR}-staged" "${installed}")
+
+configure_again_like_outer_build("${SOURCE_DIR}" "${BINARY_DIR}" result log)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "configuring again after a configure stopped at ${POINT} failed:\n${log}")
+endif()
+build_and_run_tool("${BINARY_DIR}" result banner)
+if(NOT result EQUAL 0 OR NOT banner MATCHES "\nFeatures: ${SAVED}\n")
+  message(FATAL_ERROR "configured again, the tool printed (status ${result}):\n${banner}")
+endif()
