@@ -9,9 +9,10 @@
 #       Stops the build unless the cache saved in <top> holds the entries
 #       that the header was judged from.
 #   -D STEP=record -D HEADER=<header> -D TOP=<top build folder>
-#   -D FILE=<tool> -D RECORD=<record>
-#       Records that <tool> was made from <header>, removing the tool this
-#       record named before, where the build put it elsewhere then.
+#   -D FILES=<tool>;<objects> -D RECORD=<record>
+#       Records that the tool and its objects were made from <header>,
+#       removing those that this record named before, where the build put
+#       them elsewhere then.
 
 include("${CMAKE_CURRENT_LIST_DIR}/build_info.cmake")
 
@@ -25,11 +26,6 @@ if(STEP STREQUAL "check")
       "again, then build.")
   endif()
 elseif(STEP STREQUAL "record")
-  if(EXISTS "${RECORD}")
-    include("${RECORD}")
-    if(NOT made_file STREQUAL FILE)
-      _tovrenik_info_remove_recorded("${RECORD}" "${TOP}")
-    endif()
-  endif()
-  _tovrenik_info_record_made("${RECORD}" "${FILE}" "${HEADER}")
+  _tovrenik_info_remove_recorded("${RECORD}" "${TOP}" "${FILES}")
+  _tovrenik_info_record_made("${RECORD}" "${TOP}" "${HEADER}" ${FILES})
 endif()

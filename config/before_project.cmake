@@ -87,6 +87,14 @@ function(tovrenik_info_check_before_project dir)
     set(included FALSE)
   endif()
   tovrenik_info_variables(variables)
+  # Where the cache this configure starts with is not the one the header was
+  # judged from, what was made from it may not be what the next build makes:
+  # it goes now, before anything can stop this configure.
+  _tovrenik_info_cache_digest(starts_with)
+  _tovrenik_info_header_cache_digest("${dir}/build_info.hpp" judged)
+  if(NOT starts_with STREQUAL judged)
+    _tovrenik_info_remove_made("${dir}" "${CMAKE_BINARY_DIR}")
+  endif()
   # The saved cache: the values CMake's own reader takes from it, and its
   # text and bytes, for the marks CMake leaves there.
   _tovrenik_info_read_saved_cache("${CMAKE_BINARY_DIR}" saved_)
@@ -105,7 +113,8 @@ function(tovrenik_info_check_before_project dir)
     _tovrenik_info_is_placeholder(${variable} placeholder)
     if(placeholder)
       get_property(help CACHE ${variable} PROPERTY HELPSTRING)
-      string(LENGTH "${_tovrenik_info_refusal_mark}" mark_length)
+      _tovrenik_info_refusal_mark(mark)
+      string(LENGTH "${mark}" mark_length)
       string(SUBSTRING "${help}" ${mark_length} -1 details)
       message(SEND_ERROR
         "${variable} was refused when this build folder was last configured:\n"

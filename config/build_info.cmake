@@ -19,6 +19,9 @@
 #   at_install.cmake        before the tool's files are installed
 
 include_guard(GLOBAL)
+# The functions keep the policies they are defined with, also where cmake -P
+# or an install script, which set none, runs them.
+cmake_policy(VERSION 3.22...3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/rules.cmake")
 
 # Sets <out> to the names of the four values.
@@ -53,7 +56,9 @@ endfunction()
 # help, an edit replaces the value, and either ends the refusal. The cache
 # may not keep the refused value itself: it cuts a value at a line feed,
 # drops a final carriage return and strips enclosing single quotes.
-set(_tovrenik_info_refusal_mark "Refused by tovrenik-info: ")
+function(_tovrenik_info_refusal_mark out)
+  set(${out} "Refused by tovrenik-info: " PARENT_SCOPE)
+endfunction()
 function(_tovrenik_info_placeholder variable out)
   set(${out} "<refused: give ${variable} a new value>" PARENT_SCOPE)
 endfunction()
@@ -62,7 +67,8 @@ endfunction()
 # of a refusal.
 function(_tovrenik_info_is_placeholder variable out)
   get_property(help CACHE ${variable} PROPERTY HELPSTRING)
-  string(FIND "${help}" "${_tovrenik_info_refusal_mark}" mark_at)
+  _tovrenik_info_refusal_mark(mark)
+  string(FIND "${help}" "${mark}" mark_at)
   _tovrenik_info_placeholder(${variable} placeholder)
   if(mark_at EQUAL 0 AND "$CACHE{${variable}}" STREQUAL placeholder)
     set(${out} TRUE PARENT_SCOPE)
@@ -83,8 +89,8 @@ function(_tovrenik_info_refuse variable shown reason advice in_cache)
     _tovrenik_info_placeholder(${variable} placeholder)
     set_property(CACHE ${variable} PROPERTY VALUE "${placeholder}")
     set_property(CACHE ${variable} PROPERTY TYPE STRING)
-    set_property(CACHE ${variable} PROPERTY HELPSTRING
-      "${_tovrenik_info_refusal_mark}${details}")
+    _tovrenik_info_refusal_mark(mark)
+    set_property(CACHE ${variable} PROPERTY HELPSTRING "${mark}${details}")
     set(until "The cache holds a placeholder instead of the value. ${until}")
   endif()
   message(SEND_ERROR "${variable} ${details}\n${until}")
@@ -99,30 +105,108 @@ function(tovrenik_info_quoted text out)
   set(${out} "\"${text}\"" PARENT_SCOPE)
 endfunction()
 
-# Sets <out> to the digest of the cache entries of the four values, as the
-# variables <prefix><name> hold them, undefined where there is no entry.
-function(_tovrenik_info_cache_digest prefix out)
-  tovrenik_info_variables(variables)
+# Sets <out> to <value> as the next configure reads it from the line that
+# CMake writes for it in CMakeCache.txt: cut at a line feed, in single
+# quotes where it then ends in a blank or a tab; read with the carriage
+# return that ends the line dropped, then trailing blanks, tabs and carriage
+# returns unless nothing else is left, then one pair of enclosing quotes.
+function(_tovrenik_info_as_saved value out)
+  string(FIND "${value}" "\n" line_feed)
+  if(NOT line_feed EQUAL -1)
+    string(SUBSTRING "${value}" 0 ${line_feed} value)
+  endif()
+  if(NOT value MATCHES "[\t ]$")
+    string(REGEX REPLACE "\r$" "" value "${value}")
+    string(REGEX REPLACE "[\r\t ]+$" "" trimmed "${value}")
+    if(NOT trimmed STREQUAL "")
+      set(value "${trimmed}")
+    endif()
+    string(LENGTH "${value}" length)
+    if(length GREATER 1 AND value MATCHES "^'.*'$")
+      math(EXPR length "${length} - 2")
+      string(SUBSTRING "${value}" 1 ${length} value)
+    endif()
+  endif()
+  set(${out} "${value}" PARENT_SCOPE)
+endfunction()
+
+# Sets <out> to TRUE if the cache entry <name> of <type> counts for the
+# digest of a cache: one that CMake keeps for the user across configures
+# (not INTERNAL or STATIC), under a name that it writes as it is.
+function(_tovrenik_info_counts_for_digest name type out)
+  set(counts FALSE)
+  if(NOT type MATCHES "^(INTERNAL|STATIC)$" AND name MATCHES "^[A-Za-z_][^:=\"]*$")
+    set(counts TRUE)
+  endif()
+  set(${out} ${counts} PARENT_SCOPE)
+endfunction()
+
+# Sets <out> to the digest of the CMake cache as it stands, taken as the next
+# configure will take it from CMakeCache.txt: each entry that counts, by
+# name and value. Whatever set a value the banner shows, code of the
+# configure may have made it from any of them.
+function(_tovrenik_info_cache_digest out)
+  get_cmake_property(names CACHE_VARIABLES)
+  list(SORT names)
   set(entries "")
-  foreach(variable IN LISTS variables)
-    if(DEFINED ${prefix}${variable})
-      string(LENGTH "${${prefix}${variable}}" length)
-      string(APPEND entries "${variable}=${length}:${${prefix}${variable}}\n")
-    else()
-      string(APPEND entries "${variable} unset\n")
+  foreach(name IN LISTS names)
+    get_property(type CACHE ${name} PROPERTY TYPE)
+    _tovrenik_info_counts_for_digest("${name}" "${type}" counts)
+    if(counts)
+      _tovrenik_info_as_saved("$CACHE{${name}}" value)
+      string(LENGTH "${value}" length)
+      string(APPEND entries "${name}=${length}:${value}\n")
     endif()
   endforeach()
   string(SHA256 digest "${entries}")
   set(${out} "${digest}" PARENT_SCOPE)
 endfunction()
 
-# Sets <out> to the digest of the cache entries that the header <header> was
-# made from, or to nothing where it holds none: one refused, or one written
-# for values of a test's own.
+# Sets <out> to the digest of the cache saved in the CMakeCache.txt of the
+# folder <top>, as _tovrenik_info_cache_digest takes one, the values as
+# CMake's own reader takes them (the last line of a name counts), or to
+# nothing where there is none.
+function(_tovrenik_info_saved_cache_digest top out)
+  set(${out} "" PARENT_SCOPE)
+  if(NOT EXISTS "${top}/CMakeCache.txt")
+    return()
+  endif()
+  file(READ "${top}/CMakeCache.txt" saved)
+  string(REGEX MATCHALL "\n[A-Za-z_][^:=\"\n]*:[A-Z]+=" lines "\n${saved}")
+  set(names "")
+  foreach(line IN LISTS lines)
+    string(REGEX MATCH "^\n(.*):([A-Z]+)=$" line "${line}")
+    set(name "${CMAKE_MATCH_1}")
+    _tovrenik_info_counts_for_digest("${name}" "${CMAKE_MATCH_2}" counts)
+    list(REMOVE_ITEM names "${name}")
+    if(counts)
+      list(APPEND names "${name}")
+    endif()
+    unset(loaded_${name})
+  endforeach()
+  list(SORT names)
+  load_cache("${top}" READ_WITH_PREFIX loaded_ ${names})
+  set(entries "")
+  foreach(name IN LISTS names)
+    # CMake's reader defines nothing for an empty value.
+    set(value "")
+    if(DEFINED loaded_${name})
+      set(value "${loaded_${name}}")
+    endif()
+    string(LENGTH "${value}" length)
+    string(APPEND entries "${name}=${length}:${value}\n")
+  endforeach()
+  string(SHA256 digest "${entries}")
+  set(${out} "${digest}" PARENT_SCOPE)
+endfunction()
+
+# Sets <out> to the digest of the cache that the header <header> was judged
+# from, or to nothing where it holds none: one refused, or one written for
+# values of a test's own.
 function(_tovrenik_info_header_cache_digest header out)
   set(digest "")
   if(EXISTS "${header}")
-    file(STRINGS "${header}" line REGEX "^// Made from the CMake cache entries of digest [0-9a-f]+$")
+    file(STRINGS "${header}" line REGEX "^// Made from the CMake cache of digest [0-9a-f]+$")
     string(REGEX REPLACE ".* " "" digest "${line}")
   endif()
   set(${out} "${digest}" PARENT_SCOPE)
@@ -154,43 +238,73 @@ function(_tovrenik_info_read_saved_cache top prefix)
   endforeach()
 endfunction()
 
-# Sets <out> to the digest of the four cache entries saved in the
-# CMakeCache.txt of the folder <top>.
-function(_tovrenik_info_saved_cache_digest top out)
-  _tovrenik_info_read_saved_cache("${top}" saved_)
-  _tovrenik_info_cache_digest(saved_ digest)
-  set(${out} "${digest}" PARENT_SCOPE)
-endfunction()
-
-# Records in <record> that the file <file> was made from the header
-# <header>: its path, its digest and the header's.
-function(_tovrenik_info_record_made record file header)
-  tovrenik_info_quoted("${file}" quoted)
-  file(SHA256 "${file}" digest)
+# Records in <record> that the files given after <header> (a tool and its
+# objects, or a man page) were made from the header <header>: the header's
+# digest, and each file's path, relative to the top build folder <top>
+# where it is inside it (so that a copy of the folder names its own), and
+# its digest.
+function(_tovrenik_info_record_made record top header)
   file(SHA256 "${header}" header_digest)
-  file(WRITE "${record}" "set(made_file ${quoted})\n"
-    "set(made_digest ${digest})\nset(made_from ${header_digest})\n")
+  set(text "set(made_from ${header_digest})\nset(made_files \"\")\nset(made_digests \"\")\n")
+  foreach(file IN LISTS ARGN)
+    file(SHA256 "${file}" digest)
+    cmake_path(IS_PREFIX top "${file}" NORMALIZE inside)
+    if(inside)
+      file(RELATIVE_PATH file "${top}" "${file}")
+    endif()
+    tovrenik_info_quoted("${file}" quoted)
+    string(APPEND text "list(APPEND made_files ${quoted})\nlist(APPEND made_digests ${digest})\n")
+  endforeach()
+  file(WRITE "${record}" "${text}")
 endfunction()
 
-# Removes the file that <record> names if it is one that a build in the top
-# build folder <top> made: inside that folder, and holding the bytes it was
-# made with. Anything else is kept: a file copied, moved or replaced since,
-# or one outside the folder.
-function(_tovrenik_info_remove_recorded record top)
-  if(NOT EXISTS "${record}")
-    return()
+# Sets <out_files> to the files that <record> names, as paths in the top
+# build folder <top>, and <out_digests> and <out_from> to their digests and
+# the digest of the header they were made from, or all to nothing where
+# there is no record.
+function(_tovrenik_info_read_record record top out_files out_digests out_from)
+  set(made_files "")
+  set(made_digests "")
+  set(made_from "")
+  if(EXISTS "${record}")
+    include("${record}")
   endif()
-  include("${record}")
-  if(NOT EXISTS "${made_file}" OR IS_DIRECTORY "${made_file}")
-    return()
-  endif()
-  file(REAL_PATH "${made_file}" real_file)
+  set(files "")
+  foreach(file IN LISTS made_files)
+    if(NOT IS_ABSOLUTE "${file}")
+      set(file "${top}/${file}")
+    endif()
+    cmake_path(NORMAL_PATH file)
+    list(APPEND files "${file}")
+  endforeach()
+  set(${out_files} "${files}" PARENT_SCOPE)
+  set(${out_digests} "${made_digests}" PARENT_SCOPE)
+  set(${out_from} "${made_from}" PARENT_SCOPE)
+endfunction()
+
+# Removes each file that <record> names, but for those in the list <keep>,
+# where it is one that a build in the top build folder <top> made: inside
+# that folder, and holding the bytes it was made with. Anything else is
+# kept: a file copied, moved or replaced since, or one outside the folder.
+function(_tovrenik_info_remove_recorded record top keep)
+  _tovrenik_info_read_record("${record}" "${top}" files digests from)
+  set(kept "")
+  foreach(file IN LISTS keep)
+    cmake_path(NORMAL_PATH file)
+    list(APPEND kept "${file}")
+  endforeach()
   file(REAL_PATH "${top}" real_top)
-  cmake_path(IS_PREFIX real_top "${real_file}" NORMALIZE inside)
-  file(SHA256 "${made_file}" digest)
-  if(inside AND digest STREQUAL made_digest)
-    file(REMOVE "${made_file}")
-  endif()
+  foreach(file digest IN ZIP_LISTS files digests)
+    if(NOT EXISTS "${file}" OR IS_DIRECTORY "${file}" OR file IN_LIST kept)
+      continue()
+    endif()
+    file(REAL_PATH "${file}" real_file)
+    cmake_path(IS_PREFIX real_top "${real_file}" NORMALIZE inside)
+    file(SHA256 "${file}" file_digest)
+    if(inside AND file_digest STREQUAL digest)
+      file(REMOVE "${file}")
+    endif()
+  endforeach()
 endfunction()
 
 # Removes every file made from the build information in <dir> that a build
@@ -202,7 +316,7 @@ function(_tovrenik_info_remove_made dir top)
   endforeach()
   file(GLOB records "${pattern}/made-*.cmake")
   foreach(record IN LISTS records)
-    _tovrenik_info_remove_recorded("${record}" "${top}")
+    _tovrenik_info_remove_recorded("${record}" "${top}" "")
     file(REMOVE "${record}")
   endforeach()
 endfunction()
@@ -301,7 +415,7 @@ function(_tovrenik_info_write_values dir version suffix backends features cache_
   _tovrenik_info_list_literals("${features}" feature_count feature_literals feature_entries)
   set(cache_record "")
   if(NOT cache_digest STREQUAL "")
-    set(cache_record "// Made from the CMake cache entries of digest ${cache_digest}\n")
+    set(cache_record "// Made from the CMake cache of digest ${cache_digest}\n")
   endif()
   file(READ "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/build_info.hpp.in" template)
   string(CONFIGURE "${template}" header @ONLY)

@@ -53,10 +53,8 @@ function(_tovrenik_info_judge_at_end target tool_dir rounds)
   # that the build including the tool made from it, extending a list say,
   # holds its bytes too, and is judged once the entry is given anew.
   _tovrenik_info_refused_by_header("${dir}/build_info.hpp" refused)
+  set(refused_at_start "${refused}")
   foreach(variable IN LISTS variables)
-    if(variable IN_LIST refused)
-      continue()
-    endif()
     tovrenik_info_default(${variable} "${project_version}" value_${variable})
     set(normal FALSE)
     if(variable IN_LIST defined)
@@ -65,7 +63,7 @@ function(_tovrenik_info_judge_at_end target tool_dir rounds)
         set(normal TRUE)
       endif()
     endif()
-    if(normal)
+    if(normal AND NOT variable IN_LIST refused_at_start)
       _tovrenik_info_find_problem(${variable} "${value_${variable}}" reason shown)
       if(NOT reason STREQUAL "")
         _tovrenik_info_refuse(${variable} "${shown}" "${reason}"
@@ -76,13 +74,17 @@ function(_tovrenik_info_judge_at_end target tool_dir rounds)
     endif()
     # The entry in the cache, also where a normal variable hides it, as the
     # next configure takes it. Any bad entry it started with holds the
-    # placeholder, so code of this one has set this one.
+    # placeholder, so code of this one has set this one: also where it has
+    # put a value in place of the placeholder.
+    set(placeholder FALSE)
     if(DEFINED CACHE{${variable}})
-      set(cached_${variable} "$CACHE{${variable}}")
+      _tovrenik_info_is_placeholder(${variable} placeholder)
+    endif()
+    if(DEFINED CACHE{${variable}} AND NOT placeholder)
       get_property(type CACHE ${variable} PROPERTY TYPE)
-      _tovrenik_info_find_problem(${variable} "${cached_${variable}}" reason shown)
+      _tovrenik_info_find_problem(${variable} "$CACHE{${variable}}" reason shown)
       if(reason STREQUAL "")
-        _tovrenik_info_find_cache_problem("${cached_${variable}}" "${type}" reason)
+        _tovrenik_info_find_cache_problem("$CACHE{${variable}}" "${type}" reason)
       endif()
       if(NOT reason STREQUAL "")
         _tovrenik_info_refuse(${variable} "${shown}" "${reason}"
@@ -98,7 +100,7 @@ function(_tovrenik_info_judge_at_end target tool_dir rounds)
     message(FATAL_ERROR "tovrenik-info: configuring stops, as the build information above was refused.")
   endif()
 
-  _tovrenik_info_cache_digest(cached_ cache_digest)
+  _tovrenik_info_cache_digest(cache_digest)
   _tovrenik_info_write_values("${dir}" "${value_TOVRENIK_VERSION}"
     "${value_TOVRENIK_VERSION_SUFFIX}" "${value_TOVRENIK_BACKENDS}"
     "${value_TOVRENIK_FEATURES}" "${cache_digest}" version banner)
@@ -106,13 +108,14 @@ function(_tovrenik_info_judge_at_end target tool_dir rounds)
   # leaves one made from another header, which installing sees.
   tovrenik_info_write_man_page("${project_version}" "${version}" "${banner}"
     "${dir}/tovrenik-info.1")
-  _tovrenik_info_record_made("${dir}/made-man-page.cmake" "${dir}/tovrenik-info.1"
-    "${dir}/build_info.hpp")
+  _tovrenik_info_record_made("${dir}/made-man-page.cmake" "${CMAKE_BINARY_DIR}"
+    "${dir}/build_info.hpp" "${dir}/tovrenik-info.1")
   if(later)
     message(WARNING "tovrenik-info judged its build information before calls "
       "that this build deferred to the end of the configure, as they kept "
       "deferring themselves after it ${most_rounds} times: a value they set "
-      "in the CMake cache is not in the tool built now. Configure again to "
-      "build it with such a value.")
+      "in the CMake cache is not in the tool built now, and where they set "
+      "an entry, building the tool stops, saying to configure again, as the "
+      "cache then holds other values than the tool's were judged from.")
   endif()
 endfunction()

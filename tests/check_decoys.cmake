@@ -129,6 +129,14 @@ foreach(features IN ITEMS changed "refused\ttab")
   endforeach()
 endforeach()
 
+# The copy, refused, holds no tool and no man page of its own.
+if(DECOY STREQUAL "copied_folder")
+  files_named("${binary}" "tovrenik-info(\\.1)?" left)
+  if(left)
+    message(FATAL_ERROR "the copy, refused, still holds [${left}]")
+  endif()
+endif()
+
 # The original of a copy, or the nested build, still installs what it built.
 if(decoy_folder)
   install_staged("${decoy_folder}" "${decoy_folder}-staged" result log installed)

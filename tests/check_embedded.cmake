@@ -114,6 +114,53 @@ if(NOT result EQUAL 0 OR NOT banner MATCHES "\nFeatures: rebuilt\n" OR NOT insta
     "installed [${installed}]; the tool printed:\n${banner}\n${log}")
 endif()
 
+# A bad value that the including build forces into the cache after it
+# includes the tool is refused, and stays refused once that build no longer
+# forces it, until it is removed with -U, as the message says.
+# Stops the check unless the configure before, <what>, was refused for
+# TOVRENIK_FEATURES, saying <said>.
+function(expect_features_refused what said)
+  fold_lines("${log}" folded)
+  string(FIND "${folded}" "TOVRENIK_FEATURES ${said}" at)
+  if(result EQUAL 0 OR at EQUAL -1)
+    message(FATAL_ERROR "${what} was not refused for TOVRENIK_FEATURES, "
+      "saying \"${said}\" (status ${result}):\n${log}")
+  endif()
+endfunction()
+configure_like_outer_build("${embedding}" "${BINARY_DIR}-late-refusal" result log
+  "-DEMBEDDING_FORCED_AFTER=late\ttab")
+expect_features_refused("configuring with a tab forced late" "holds a tab")
+configure_again_like_outer_build("${embedding}" "${BINARY_DIR}-late-refusal" result log
+  -UEMBEDDING_FORCED_AFTER)
+expect_features_refused("configuring with the code corrected alone"
+  "was refused when this build folder was last configured")
+configure_again_like_outer_build("${embedding}" "${BINARY_DIR}-late-refusal" result log
+  -UTOVRENIK_FEATURES)
+build_and_run_tool("${BINARY_DIR}-late-refusal" result banner)
+if(NOT result EQUAL 0 OR NOT banner MATCHES "\nFeatures: embedded\n")
+  message(FATAL_ERROR "with the refusal ended, the tool printed (status ${result}):\n${banner}")
+endif()
+
+# An including build that installs the tool itself, with the tool's own
+# install rules off: after a configure with other values in the cache that
+# stopped before its end, no tool built from the values before is left for
+# it to install.
+configure_like_outer_build("${embedding}" "${BINARY_DIR}-installs-own" result log
+  -DEMBEDDING_INSTALLS_THE_TOOL=ON -DTOVRENIK_INFO_INSTALL=OFF -DEMBEDDING_FORCED_FEATURES=before)
+build_and_run_tool("${BINARY_DIR}-installs-own" result banner)
+configure_again_like_outer_build("${embedding}" "${BINARY_DIR}-installs-own" result log
+  -DEMBEDDING_FORCED_FEATURES=after
+  "-DCMAKE_PROJECT_tovrenik_info_INCLUDE=${CMAKE_CURRENT_LIST_DIR}/fixtures/stop_in_project.cmake")
+if(result EQUAL 0)
+  message(FATAL_ERROR "the configure stopped in the tool's project() succeeded:\n${log}")
+endif()
+install_staged("${BINARY_DIR}-installs-own" "${BINARY_DIR}-installs-own-staged" result log installed)
+list(FILTER installed INCLUDE REGEX "(^|/)tovrenik-info$")
+if(installed)
+  message(FATAL_ERROR "after a stopped configure with other values, the "
+    "including build installed [${installed}], built from the values before:\n${log}")
+endif()
+
 # An including build whose deferred call also waits to run last: configure
 # ends, judged, and says that the call ran after the judgement.
 configure_like_outer_build("${embedding}" "${BINARY_DIR}-defers" result log

@@ -11,12 +11,19 @@
 #   after_the_cache_save   SIGKILL once it saved the cache, before it writes
 #                          the build files
 #   during_generate        SIGKILL while it writes the build files
-# the last three with strace, which stops the configure at CMake's first,
-# second and fourth rename of a file. Passes only if the saved cache then
-# holds the features that the point implies (SAVED), and if building, with
-# MAKE set also Make's tovrenik-info/fast, and installing each fail or give a
-# tool that prints the features that the saved cache holds, as configuring
-# again then does. Run with cmake -P.
+#   completed              not stopped
+# the three before it with strace, which stops the configure at CMake's
+# first, second and fourth rename of a file. With THROUGH "code", the
+# features come from code, a project include, that makes them from a cache
+# entry of its own, TOVRENIK_INFO_TEST_FEATURES; otherwise from -D. With
+# SAME_SECOND, the header written and the cache saved then have the times of
+# the tool's object and of the tool, as on a file system whose times count
+# whole seconds when all comes within one. SETTINGS are -D of the first
+# configure. Passes only if the saved cache then holds the features that the
+# point implies (SAVED), and if building, with MAKE set also Make's
+# tovrenik-info/fast, and installing each fail or give a tool that prints the
+# features that the saved cache holds, as configuring again then does. Run
+# with cmake -P.
 
 include("${CMAKE_CURRENT_LIST_DIR}/nested_build.cmake")
 
@@ -40,6 +47,7 @@ elseif(POINT STREQUAL "deferred_call")
   set(stop ${kill_at}=at_the_end)
 elseif(POINT STREQUAL "after_the_judgement")
   set(stop ${kill_at}=last)
+elseif(POINT STREQUAL "completed")
 else()
   find_program(strace strace)
   if(NOT strace)
@@ -53,8 +61,13 @@ else()
     -e inject=rename:signal=KILL:when=${rename_of_${POINT}})
 endif()
 
+set(features TOVRENIK_FEATURES)
+if(THROUGH STREQUAL "code")
+  set(features TOVRENIK_INFO_TEST_FEATURES)
+  list(APPEND SETTINGS "-DCMAKE_PROJECT_INCLUDE=${fixtures}/features_from_cache.cmake")
+endif()
 configure_like_outer_build("${SOURCE_DIR}" "${BINARY_DIR}" result log
-  -DTOVRENIK_FEATURES=before)
+  -D${features}=before ${SETTINGS})
 build_and_run_tool("${BINARY_DIR}" result banner)
 if(NOT result EQUAL 0 OR NOT banner MATCHES "\nFeatures: before\n")
   message(FATAL_ERROR "the first, good build's tool printed (status ${result}):\n${banner}")
@@ -62,13 +75,35 @@ endif()
 
 execute_process(
   COMMAND ${wrapper} "${CMAKE_COMMAND}" -S "${SOURCE_DIR}" -B "${BINARY_DIR}"
-    -DTOVRENIK_FEATURES=after ${stop}
+    -D${features}=after ${stop}
   RESULT_VARIABLE result OUTPUT_VARIABLE log ERROR_VARIABLE log)
-load_cache("${BINARY_DIR}" READ_WITH_PREFIX saved_ TOVRENIK_FEATURES)
-if(result EQUAL 0 OR NOT saved_TOVRENIK_FEATURES STREQUAL SAVED)
+load_cache("${BINARY_DIR}" READ_WITH_PREFIX saved_ ${features})
+set(stopped FALSE)
+if(NOT result EQUAL 0)
+  set(stopped TRUE)
+endif()
+set(stops TRUE)
+if(POINT STREQUAL "completed")
+  set(stops FALSE)
+endif()
+if(NOT stopped STREQUAL stops OR NOT saved_${features} STREQUAL SAVED)
   message(FATAL_ERROR "the configure stopped at ${POINT} ended with status "
     "${result}, and the cache it left holds the features "
-    "\"${saved_TOVRENIK_FEATURES}\", not \"${SAVED}\":\n${log}")
+    "\"${saved_${features}}\", not \"${SAVED}\":\n${log}")
+endif()
+if(SAME_SECOND)
+  # Each file that a build compares with an older one takes the older one's
+  # time, where there is one.
+  foreach(newer_older IN ITEMS
+      "tovrenik_info_build_info/build_info.hpp>tovrenik-info[.]cpp[.]o(bj)?"
+      "CMakeCache.txt>tovrenik-info")
+    string(REGEX REPLACE ">.*" "" newer "${newer_older}")
+    string(REGEX REPLACE ".*>" "" older "${newer_older}")
+    files_named("${BINARY_DIR}" "${older}" older)
+    if(older)
+      execute_process(COMMAND touch -r "${BINARY_DIR}/${older}" "${BINARY_DIR}/${newer}")
+    endif()
+  endforeach()
 endif()
 
 # Stops the check if <what> succeeded but the tool that <binary>/<tool>

@@ -179,3 +179,11 @@ tovrenik_info_property_case(alone
   STEP OUT DECOY x D TOVRENIK_FEATURES h62
   STEP D TOVRENIK_FEATURES h0a
   STEP OUT NONE x D TOVRENIK_FEATURES h63)
+# A build after a configure whose cache differs from the one the header was
+# judged from: the step that records the tool and its object named the
+# object by a path holding "./", and so removed it as one left elsewhere.
+tovrenik_info_property_case(alone
+  STEP INCLUDE_CACHE TOVRENIK_VERSION_SUFFIX h7a
+  ADVICE
+  STEP INCLUDE_CACHE TOVRENIK_VERSION_SUFFIX h7a D TOVRENIK_VERSION_SUFFIX h78.h3d.h63
+  STEP INCLUDE TOVRENIK_VERSION h32.h6d PROVIDER_FORCE TOVRENIK_VERSION_SUFFIX hc080.h22)
