@@ -30,14 +30,21 @@ endfunction()
 # Sets <out_written> to the text after the = of the last line of <variable>
 # in the saved cache, whose text is <saved> and whose bytes are <saved_hex>,
 # with a carriage return that ends it, which file(READ) drops from text;
-# <out_found> to FALSE where there is none; and <out_cut> to TRUE where
-# CMake's mark that it cut the value at a line feed follows the line.
-function(_tovrenik_info_saved_line saved saved_hex variable out_found out_written out_cut)
+# <out_found> to FALSE where there is none; <out_cut> to TRUE where CMake's
+# mark that it cut the value at a line feed follows the line; <out_type> to
+# its type; and <out_help> to the line of help above it, without its //.
+function(_tovrenik_info_saved_line saved saved_hex variable out_found out_written out_cut out_type out_help)
   set(${out_found} FALSE PARENT_SCOPE)
   string(FIND "${saved}" "\n${variable}:" at REVERSE)
   if(at EQUAL -1)
     return()
   endif()
+  string(SUBSTRING "${saved}" 0 ${at} before)
+  string(FIND "${before}" "\n" help_at REVERSE)
+  math(EXPR help_at "${help_at} + 1")
+  string(SUBSTRING "${before}" ${help_at} -1 help)
+  string(REGEX REPLACE "^//" "" help "${help}")
+  set(${out_help} "${help}" PARENT_SCOPE)
   math(EXPR start "${at} + 1")
   string(SUBSTRING "${saved}" ${start} -1 line)
   string(FIND "${line}" "\n" end)
@@ -47,6 +54,9 @@ function(_tovrenik_info_saved_line saved saved_hex variable out_found out_writte
     string(SUBSTRING "${line}" 0 ${end} line)
   endif()
   string(FIND "${line}" "=" equals)
+  string(SUBSTRING "${line}" 0 ${equals} type)
+  string(REGEX REPLACE "^[^:]*:" "" type "${type}")
+  set(${out_type} "${type}" PARENT_SCOPE)
   math(EXPR equals "${equals} + 1")
   string(SUBSTRING "${line}" ${equals} -1 written)
   # The same line among the bytes, the last as in the text.
@@ -126,27 +136,46 @@ function(tovrenik_info_check_before_project dir)
       continue()
     endif()
     # A value taken as the saved cache holds it: what its line there shows.
-    # One that CMake cut, set anew before this judgement, may have been made
-    # from what CMake kept by the build that includes the tool, where the
-    # command line cannot be told from it.
+    # One given on this command line, or in a preset, is told from it by the
+    # help that CMake gives such a value, where the saved entry has another,
+    # or by a type other than the saved one; one given with the very help
+    # and type saved cannot be told. One that
+    # CMake cut, set anew before this judgement, may have been made from what
+    # CMake kept by the build that includes the tool, where the command line
+    # cannot be told from it.
     set(reason "")
-    _tovrenik_info_saved_line("${saved}" "${saved_hex}" ${variable} found written cut)
+    set(advice "Give it anew, such as -D${variable}=<value>, or remove it with -U${variable}, so that whatever set it sets it again.")
+    _tovrenik_info_saved_line("${saved}" "${saved_hex}" ${variable}
+      found written cut saved_type saved_help)
+    get_property(help CACHE ${variable} PROPERTY HELPSTRING)
+    get_property(type CACHE ${variable} PROPERTY TYPE)
+    set(command_line_help "No help, variable specified on the command line.")
+    set(given FALSE)
+    if(help STREQUAL command_line_help AND (NOT saved_help STREQUAL command_line_help
+        OR NOT type STREQUAL saved_type))
+      set(given TRUE)
+    endif()
     if(found AND DEFINED saved_${variable})
-      if(value STREQUAL "${saved_${variable}}")
+      if(value STREQUAL "${saved_${variable}}" AND NOT given)
         _tovrenik_info_find_saved_problem("${written}" "${value}" ${cut} reason)
+        if(help STREQUAL command_line_help)
+          string(CONCAT advice "If it was given just now, with -D${variable} or in "
+            "a preset, CMake's cache cannot tell it from what it kept. The entry "
+            "now holds a placeholder, which the next configure tells from any "
+            "value given: give ${variable} its value with -D${variable}=<value> "
+            "then, or remove it with -U${variable}, so that whatever set it sets "
+            "it again.")
+        endif()
       elseif(cut AND included)
         set(reason "was cut at a line feed when CMake saved the cache, which it marks there, and set anew before tovrenik-info could judge it: on the command line, or by the build that includes tovrenik-info, which may have made it from what CMake kept")
       endif()
     endif()
     if(NOT reason STREQUAL "")
       _tovrenik_info_find_line_breakers("${value}" breaker shown)
-      _tovrenik_info_refuse(${variable} "${shown}" "${reason}"
-        "Give it anew, such as -D${variable}=<value>, or remove it with -U${variable}, so that whatever set it sets it again."
-        TRUE)
+      _tovrenik_info_refuse(${variable} "${shown}" "${reason}" "${advice}" TRUE)
       list(APPEND refused ${variable})
       continue()
     endif()
-    get_property(type CACHE ${variable} PROPERTY TYPE)
     _tovrenik_info_find_problem(${variable} "${value}" reason shown)
     if(reason STREQUAL "")
       _tovrenik_info_find_cache_problem("${value}" "${type}" reason)

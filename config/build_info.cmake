@@ -383,22 +383,27 @@ function(_tovrenik_info_literal text out_literal)
   set(${out_literal} "\"${text}\"sv" PARENT_SCOPE)
 endfunction()
 
-# Sets <out_count> and <out_literals> to the number of entries of the list
-# <entries> and their C++ literals, separated by commas, and <out_shown> to
-# the entries as the banner shows them, each after one blank. The entries are
-# escaped together, joined by a control character that none of them holds.
-function(_tovrenik_info_list_literals entries out_count out_literals out_shown)
+# Sets <out_count> and <out_bytes> to the number of entries of the list
+# <entries> and of their bytes together, <out_literals> to their C++
+# literals, separated by commas, and <out_shown> to the entries as the banner
+# shows them, each after one blank. The entries are escaped together, joined
+# by a control character that none of them holds.
+function(_tovrenik_info_list_literals entries out_count out_bytes out_literals out_shown)
   list(LENGTH entries count)
+  set(bytes 0)
   set(literals "")
   set(shown "")
   if(count GREATER 0)
     string(ASCII 1 separator)
     list(JOIN entries "${separator}" joined)
+    string(LENGTH "${joined}" bytes)
+    math(EXPR bytes "${bytes} - (${count} - 1)")
     _tovrenik_info_literal("${joined}" literals)
     string(REPLACE "${separator}" "\"sv, \"" literals "${literals}")
     string(REPLACE "${separator}" " " shown " ${joined}")
   endif()
   set(${out_count} ${count} PARENT_SCOPE)
+  set(${out_bytes} ${bytes} PARENT_SCOPE)
   set(${out_literals} "${literals}" PARENT_SCOPE)
   set(${out_shown} "${shown}" PARENT_SCOPE)
 endfunction()
@@ -411,8 +416,8 @@ function(_tovrenik_info_write_values dir version suffix backends features cache_
     out_version out_banner)
   _tovrenik_info_literal("${version}" version_literal)
   _tovrenik_info_literal("${suffix}" suffix_literal)
-  _tovrenik_info_list_literals("${backends}" backend_count backend_literals backend_entries)
-  _tovrenik_info_list_literals("${features}" feature_count feature_literals feature_entries)
+  _tovrenik_info_list_literals("${backends}" backend_count backend_bytes backend_literals backend_entries)
+  _tovrenik_info_list_literals("${features}" feature_count feature_bytes feature_literals feature_entries)
   set(cache_record "")
   if(NOT cache_digest STREQUAL "")
     set(cache_record "// Made from the CMake cache of digest ${cache_digest}\n")

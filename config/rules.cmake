@@ -208,6 +208,10 @@ endfunction()
 function(_tovrenik_info_find_problem variable value out_reason out_shown)
   set(longest 65535)  # every C++ compiler accepts a literal of 65536 characters
   set(literal_limit "more than the ${longest} that every C++ compiler accepts in one string literal")
+  # clang works out a constant list of string_views in about three of its
+  # constexpr steps an entry, of the 1048576 it takes by default: some 300000
+  # entries with libstdc++, 250000 with libc++.
+  set(most_entries 100000)
   set(reason "")
   _tovrenik_info_find_line_breakers("${value}" breaker shown)
   string(LENGTH "${value}" length)
@@ -253,6 +257,8 @@ function(_tovrenik_info_find_problem variable value out_reason out_shown)
       string(REPLACE "${space}" "${space_visible}" entry "${before}${after}")
       _tovrenik_info_shorten("${entry}" 60 entry)
       set(reason "entry \"${entry}\" holds ${space_name}, so it would read as two entries")
+    elseif(count GREATER most_entries)
+      set(reason "has ${count} entries, more than the ${most_entries} that every C++ compiler takes in one list of constants at its default limits")
     elseif(length GREATER longest)
       foreach(entry IN LISTS value)
         string(LENGTH "${entry}" entry_length)

@@ -5,7 +5,9 @@
 # there, or the tool prints exactly the banner that the values make, and
 # installs; and whatever point a configure stops at, no build and no install
 # uses values that the saved cache does not hold. Each case configures, builds
-# and installs the tool in a folder of its own, like the build under test (see
+# and installs the tool in a folder of its own (after each build also over
+# what it installed before, with the times of those files, as a rebuild in
+# the same second leaves them), like the build under test (see
 # nested_build.cmake), and is judged by an oracle written from the README's
 # promise, not from the project's CMake code.
 #
@@ -1566,11 +1568,49 @@ macro(expect_banner_built_and_installed what)
       case_failed("${case}" ${step} "installing after ${what} failed" "${log}")
     endif()
     run_tools_built_and_installed("${what}")
+    expect_reinstalled_in_the_same_second("${what}")
     set(built_tool "${built_path}")
     set(built_banner "${expected}")
     if(out_state STREQUAL "outside" AND NOT "${built_path}|" IN_LIST survivors)
       list(APPEND survivors "${built_path}|")
     endif()
+  endif()
+endmacro()
+
+# Installs the tool built_path and its man page again over what earlier
+# steps of the case installed, with the times of those installed, as a
+# rebuild within the same second gives them: stops the case unless the tool
+# installed prints <expected> and the man page installed is the one built.
+macro(expect_reinstalled_in_the_same_second what)
+  set(reinstalled "${dir}/reinstalled")
+  files_named("${binary}" "tovrenik-info[.]1" page_built)
+  set(page_built "${binary}/${page_built}")
+  foreach(pair IN ITEMS "${built_path}|${reinstalled}/bin/tovrenik-info"
+      "${page_built}|${reinstalled}/share/man/man1/tovrenik-info.1")
+    string(REGEX REPLACE "[|].*" "" from "${pair}")
+    string(REGEX REPLACE ".*[|]" "" to "${pair}")
+    if(EXISTS "${to}")
+      execute_process(COMMAND touch -r "${to}" "${from}")
+    endif()
+  endforeach()
+  set(config_arguments "")
+  if(NOT CONFIG STREQUAL "")
+    set(config_arguments --config "${CONFIG}")
+  endif()
+  execute_process(COMMAND "${CMAKE_COMMAND}" --install "${binary}" --prefix "${reinstalled}"
+      ${config_arguments}
+    RESULT_VARIABLE result OUTPUT_VARIABLE log ERROR_VARIABLE log)
+  execute_process(COMMAND ${EMULATOR} "${reinstalled}/bin/tovrenik-info"
+    RESULT_VARIABLE tool_result OUTPUT_FILE "${dir}/banner")
+  file(READ "${dir}/banner" banner)
+  file(READ "${page_built}" page_text)
+  file(READ "${reinstalled}/share/man/man1/tovrenik-info.1" installed_page_text)
+  if(NOT result EQUAL 0 OR NOT tool_result EQUAL 0 OR NOT banner STREQUAL expected
+      OR NOT page_text STREQUAL installed_page_text)
+    shown_hex("${banner}" banner)
+    case_failed("${case}" ${step} "after ${what}, installing again over the "
+      "files installed before, with their times, ended with status ${result}; "
+      "the tool installed printed, in hexadecimal:\n${banner}\n" "${log}")
   endif()
 endmacro()
 

@@ -1,9 +1,9 @@
 # SPDX-License-Identifier: BSD-3-Clause
 # Configures the project at SOURCE_DIR in BINARY_DIR like the build under test
 # (see nested_build.cmake), with the cache preloaded from PRELOAD, and passes
-# only if configuring succeeds; with EXPECTED_LINE, only if the tool built
-# there, run under EMULATOR if any, then prints it as one of its lines. Run
-# with cmake -P.
+# only if configuring succeeds; with BUILD, only if the tool then builds
+# there, and runs, under EMULATOR if any; with EXPECTED_LINE, only if it
+# prints that as one of its lines. Run with cmake -P.
 
 include("${CMAKE_CURRENT_LIST_DIR}/nested_build.cmake")
 
@@ -11,6 +11,15 @@ configure_like_outer_build("${SOURCE_DIR}" "${BINARY_DIR}" result log
   -C "${PRELOAD}")
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "configuring failed:\n${log}")
+endif()
+# With BUILD, the tool builds and prints a banner of three lines.
+if(BUILD)
+  build_and_run_tool("${BINARY_DIR}" result banner --target tovrenik-info)
+  string(REGEX MATCHALL "\n" lines "${banner}")
+  list(LENGTH lines lines)
+  if(NOT result EQUAL 0 OR NOT lines EQUAL 3)
+    message(FATAL_ERROR "the tool built ended with status ${result} and printed ${lines} lines")
+  endif()
 endif()
 if(DEFINED EXPECTED_LINE)
   build_and_run_tool("${BINARY_DIR}" result banner --target tovrenik-info)

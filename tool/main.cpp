@@ -30,20 +30,16 @@ constexpr std::string_view features_label = "Features:";
 constexpr std::string_view entry_separator = " ";
 constexpr std::string_view line_end = "\n";
 
-// Every byte of the banner, counted when the tool is compiled.
-constexpr std::size_t banner_size = [] {
-  std::size_t size = product_name.size() + tovrenik::version_string.size() +
-                     suffix_open.size() + tovrenik::version_suffix.size() +
-                     suffix_close.size() + backends_label.size() +
-                     line_end.size() + features_label.size() + line_end.size();
-  for (const auto name : tovrenik::backend_names) {
-    size += entry_separator.size() + name.size();
-  }
-  for (const auto name : tovrenik::feature_names) {
-    size += entry_separator.size() + name.size();
-  }
-  return size;
-}();
+// Every byte of the banner, counted when the tool is compiled, from sizes
+// that the build information states.
+constexpr std::size_t banner_size =
+    product_name.size() + tovrenik::version_string.size() + suffix_open.size() +
+    tovrenik::version_suffix.size() + suffix_close.size() +
+    backends_label.size() +
+    tovrenik::backend_names.size() * entry_separator.size() +
+    tovrenik::backend_names_bytes + line_end.size() + features_label.size() +
+    tovrenik::feature_names.size() * entry_separator.size() +
+    tovrenik::feature_names_bytes + line_end.size();
 
 }  // namespace
 

@@ -1,0 +1,63 @@
+# SPDX-License-Identifier: BSD-3-Clause
+# Configures the project at SOURCE_DIR in BINARY_DIR like the build under test
+# (see nested_build.cmake), then has a failing -C script leave in the cache
+# features cut at a line feed, "logging", and gives that very text anew. A
+# value given on the command line is judged as given where CMake's own
+# evidence tells it from what the cut left: a -D with a type of its own, or
+# one after a -C script that set the cut value with a help of its own. Where
+# nothing tells the two apart, the refusal says so, and does not advise what
+# was just done as if it had not been; giving it again then is taken. Run
+# with cmake -P.
+
+include("${CMAKE_CURRENT_LIST_DIR}/nested_build.cmake")
+set(failing "${CMAKE_CURRENT_LIST_DIR}/refused/failing_preload.cmake")
+
+# Configures BINARY_DIR again with the arguments given, and stops the check
+# unless that succeeds, or with <refused> TRUE, unless it fails saying
+# <text>.
+function(expect_configure refused text)
+  execute_process(COMMAND "${CMAKE_COMMAND}" -S "${SOURCE_DIR}" -B "${BINARY_DIR}" ${ARGN}
+    RESULT_VARIABLE result OUTPUT_VARIABLE log ERROR_VARIABLE log)
+  fold_lines("${log}" folded)
+  string(FIND "${folded}" "${text}" at)
+  if(refused AND (result EQUAL 0 OR at EQUAL -1))
+    message(FATAL_ERROR "configuring with [${ARGN}] was not refused saying \"${text}\":\n${log}")
+  elseif(NOT refused AND NOT result EQUAL 0)
+    message(FATAL_ERROR "configuring with [${ARGN}] was refused:\n${log}")
+  endif()
+endfunction()
+
+# Stops the check unless the tool built now prints the features "logging".
+function(expect_logging)
+  build_and_run_tool("${BINARY_DIR}" result banner)
+  if(NOT result EQUAL 0 OR NOT banner MATCHES "\nFeatures: logging\n")
+    message(FATAL_ERROR "the tool printed (status ${result}):\n${banner}")
+  endif()
+endfunction()
+
+configure_like_outer_build("${SOURCE_DIR}" "${BINARY_DIR}" result log)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "the first, good configure failed:\n${log}")
+endif()
+
+# Nothing tells the two apart: the same help and type as the cut left.
+execute_process(COMMAND "${CMAKE_COMMAND}" -S "${SOURCE_DIR}" -B "${BINARY_DIR}"
+  "-DTOVRENIK_FEATURES=logging\nchecks" -C "${failing}" OUTPUT_QUIET ERROR_QUIET)
+expect_configure(TRUE "If it was given just now, with -DTOVRENIK_FEATURES or in a preset, CMake's cache cannot tell it from what it kept"
+  -DTOVRENIK_FEATURES=logging)
+expect_configure(FALSE "" -DTOVRENIK_FEATURES=logging)
+expect_logging()
+
+# A type of its own.
+execute_process(COMMAND "${CMAKE_COMMAND}" -S "${SOURCE_DIR}" -B "${BINARY_DIR}"
+  "-DTOVRENIK_FEATURES=logging\nchecks" -C "${failing}" OUTPUT_QUIET ERROR_QUIET)
+expect_configure(FALSE "" -DTOVRENIK_FEATURES:STRING=logging)
+expect_logging()
+
+# A -C script's help.
+file(WRITE "${BINARY_DIR}-cut.cmake"
+  "set(TOVRENIK_FEATURES \"logging\\nchecks\" CACHE STRING \"the features, cut\" FORCE)\n")
+execute_process(COMMAND "${CMAKE_COMMAND}" -S "${SOURCE_DIR}" -B "${BINARY_DIR}"
+  -C "${BINARY_DIR}-cut.cmake" -C "${failing}" OUTPUT_QUIET ERROR_QUIET)
+expect_configure(FALSE "" -DTOVRENIK_FEATURES=logging)
+expect_logging()
