@@ -29,18 +29,66 @@ function(_tovrenik_info_made_as_recorded record top file header_digest out)
   endif()
 endfunction()
 
-# tovrenik_info_check_install(<dir> <top> <tool_file> <tool> <installed_tool> <installed_page>)
+# Sets <out> to <text> in single quotes, as a POSIX shell reads it.
+function(_tovrenik_info_shell_quoted text out)
+  string(REPLACE "'" "'\\''" text "${text}")
+  set(${out} "'${text}'" PARENT_SCOPE)
+endfunction()
+
+# Removes the file installed before at <destination> (under the install
+# prefix, unless absolute, and DESTDIR) where it holds other bytes than
+# <built>, or cannot be read to tell: CMake's install keeps a file whose time
+# matches the one it would copy, to the second, whatever it holds. Stops the
+# install where it cannot be removed.
+function(_tovrenik_info_replace_installed destination built)
+  if(NOT IS_ABSOLUTE "${destination}")
+    set(destination "${CMAKE_INSTALL_PREFIX}/${destination}")
+  endif()
+  set(destination "$ENV{DESTDIR}${destination}")
+  # Its folder lists it also where it cannot be read.
+  _tovrenik_info_glob_literal("${destination}" pattern)
+  file(GLOB there LIST_DIRECTORIES false "${pattern}")
+  if(NOT there)
+    return()
+  endif()
+  if(EXISTS "${destination}")
+    file(SHA256 "${destination}" installed_digest)
+    file(SHA256 "${built}" built_digest)
+    if(installed_digest STREQUAL built_digest)
+      return()
+    endif()
+  endif()
+  file(REMOVE "${destination}")
+  file(GLOB there LIST_DIRECTORIES false "${pattern}")
+  if(there)
+    message(FATAL_ERROR "tovrenik-info is not installed, as ${destination}, "
+      "installed before, holds other bytes than the one built and cannot be "
+      "removed: remove it, then install.")
+  endif()
+endfunction()
+
+# tovrenik_info_check_install(<dir> <top> <configurations> <installed_page>)
 #
-# Stops the install unless the tool that install copies, <tool_file>, of the
-# target <tool>, and the man page were built from the build information in
-# <dir> as it stands, and that was judged from the cache saved in the top
-# build folder <top>. Then removes the tool and the man page installed
-# before, at <installed_tool> and <installed_page> (under the install
-# prefix, unless absolute), where they hold other bytes than those built:
-# CMake's install keeps a file whose time matches the one it would copy to
-# the second, whatever it holds.
-function(tovrenik_info_check_install dir top tool_file tool installed_tool installed_page)
+# Stops the install unless the build information in <dir>, as it stands, was
+# judged from the cache saved in the top build folder <top>, and the man
+# page was made from it; and, for a build of several configurations, the
+# list <configurations>, unless the one installed is among them. Then
+# replaces the man page installed before at <installed_page>, where it holds
+# other bytes.
+function(tovrenik_info_check_install dir top configurations installed_page)
   set(not_installed "tovrenik-info is not installed from this build folder")
+  _tovrenik_info_shell_quoted("${top}" shown_top)
+  if(NOT configurations STREQUAL "")
+    string(TOLOWER "${configurations}" lower)
+    string(TOLOWER "${CMAKE_INSTALL_CONFIG_NAME}" wanted)
+    if(NOT wanted IN_LIST lower)
+      list(JOIN configurations ", " configurations)
+      message(FATAL_ERROR "${not_installed}, as it has no configuration "
+        "${CMAKE_INSTALL_CONFIG_NAME}: its configurations are "
+        "${configurations}. Name one with cmake --install ${shown_top} "
+        "--config <configuration>.")
+    endif()
+  endif()
   set(header "${dir}/build_info.hpp")
   _tovrenik_info_refused_by_header("${header}" refused)
   if(refused)
@@ -63,14 +111,24 @@ function(tovrenik_info_check_install dir top tool_file tool installed_tool insta
     message(FATAL_ERROR "${not_installed}, as its man page was not made from "
       "the build information configured last: configure it again, then install.")
   endif()
+  _tovrenik_info_replace_installed("${installed_page}" "${dir}/tovrenik-info.1")
+endfunction()
 
+# tovrenik_info_check_install_tool(<dir> <top> <tool> <tool_file> <config> <installed_tool>)
+#
+# Stops the install unless the tool that install copies, <tool_file>, of the
+# target <tool>, was built from the build information in <dir> as it
+# stands; <config> names the configuration installed, for a build of
+# several, or is empty. Then replaces the tool installed before at
+# <installed_tool>, where it holds other bytes.
+function(tovrenik_info_check_install_tool dir top tool tool_file config installed_tool)
+  set(not_installed "tovrenik-info is not installed from this build folder")
+  _tovrenik_info_shell_quoted("${top}" shown_top)
+  file(SHA256 "${dir}/build_info.hpp" header_digest)
   # The records of the tool, one for each configuration that a build of
   # several has built, named after it (made-<tool>@<configuration>.cmake);
   # and the configurations built from the build information as it stands.
-  set(pattern "${dir}")
-  foreach(special IN ITEMS "[" "*" "?")
-    string(REPLACE "${special}" "[${special}]" pattern "${pattern}")
-  endforeach()
+  _tovrenik_info_glob_literal("${dir}" pattern)
   file(GLOB records "${pattern}/made-${tool}.cmake" "${pattern}/made-${tool}@*.cmake")
   set(made FALSE)
   set(built "")
@@ -84,39 +142,23 @@ function(tovrenik_info_check_install dir top tool_file tool installed_tool insta
       list(APPEND built "${CMAKE_MATCH_1}")
     endif()
   endforeach()
-  if(NOT made AND NOT records MATCHES "/made-${tool}@[^/]*[.]cmake")
+  if(NOT made AND config STREQUAL "")
     message(FATAL_ERROR "${not_installed}, as it was not built from the "
       "build information configured last: build it (cmake --build "
-      "\"${top}\"), then install.")
+      "${shown_top}), then install.")
   elseif(NOT made)
-    set(advice "cmake --install \"${top}\" --config <configuration>, one of those that were")
+    set(advice "")
     if(built)
       list(GET built 0 one)
+      set(advice ", or install one that was, giving --config ${one} to cmake --install")
       list(JOIN built ", " built)
-      set(advice "cmake --install \"${top}\" --config ${one}")
     else()
       set(built "none")
     endif()
-    message(FATAL_ERROR "${not_installed}, as its configuration "
-      "${CMAKE_INSTALL_CONFIG_NAME} was not built from the build information "
-      "configured last (built from it: ${built}). Build it with cmake --build "
-      "\"${top}\" --config ${CMAKE_INSTALL_CONFIG_NAME}, or install one that "
-      "was, with ${advice}.")
+    message(FATAL_ERROR "${not_installed}, as its configuration ${config} "
+      "was not built from the build information configured last (built from "
+      "it: ${built}). Build it with cmake --build ${shown_top} --config "
+      "${config}, then install${advice}.")
   endif()
-
-  foreach(installed IN ITEMS "${installed_tool}|${tool_file}" "${installed_page}|${dir}/tovrenik-info.1")
-    string(REGEX REPLACE "[|][^|]*$" "" destination "${installed}")
-    string(REGEX REPLACE "^.*[|]" "" built_file "${installed}")
-    if(NOT IS_ABSOLUTE "${destination}")
-      set(destination "${CMAKE_INSTALL_PREFIX}/${destination}")
-    endif()
-    set(destination "$ENV{DESTDIR}${destination}")
-    if(EXISTS "${destination}" AND NOT IS_DIRECTORY "${destination}")
-      file(SHA256 "${destination}" installed_digest)
-      file(SHA256 "${built_file}" built_digest)
-      if(NOT installed_digest STREQUAL built_digest)
-        file(REMOVE "${destination}")
-      endif()
-    endif()
-  endforeach()
+  _tovrenik_info_replace_installed("${installed_tool}" "${tool_file}")
 endfunction()

@@ -166,7 +166,7 @@ function(tovrenik_info_check_before_project dir)
             "then, or remove it with -U${variable}, so that whatever set it sets "
             "it again.")
         endif()
-      elseif(cut AND included)
+      elseif(cut AND included AND NOT given)
         set(reason "was cut at a line feed when CMake saved the cache, which it marks there, and set anew before tovrenik-info could judge it: on the command line, or by the build that includes tovrenik-info, which may have made it from what CMake kept")
       endif()
     endif()

@@ -307,13 +307,19 @@ function(_tovrenik_info_remove_recorded record top keep)
   endforeach()
 endfunction()
 
+# Sets <out> to <path> as a pattern of file(GLOB) that matches it alone,
+# whatever characters it holds.
+function(_tovrenik_info_glob_literal path out)
+  foreach(special IN ITEMS "[" "*" "?")
+    string(REPLACE "${special}" "[${special}]" path "${path}")
+  endforeach()
+  set(${out} "${path}" PARENT_SCOPE)
+endfunction()
+
 # Removes every file made from the build information in <dir> that a build
 # in the top build folder <top> made, and their records.
 function(_tovrenik_info_remove_made dir top)
-  set(pattern "${dir}")
-  foreach(special IN ITEMS "[" "*" "?")
-    string(REPLACE "${special}" "[${special}]" pattern "${pattern}")
-  endforeach()
+  _tovrenik_info_glob_literal("${dir}" pattern)
   file(GLOB records "${pattern}/made-*.cmake")
   foreach(record IN LISTS records)
     _tovrenik_info_remove_recorded("${record}" "${top}" "")

@@ -6,8 +6,9 @@
 # evidence tells it from what the cut left: a -D with a type of its own, or
 # one after a -C script that set the cut value with a help of its own. Where
 # nothing tells the two apart, the refusal says so, and does not advise what
-# was just done as if it had not been; giving it again then is taken. Run
-# with cmake -P.
+# was just done as if it had not been; giving it again then is taken. The
+# first configure gives SETTINGS too, and the tool must then show the
+# features EXPECTED. Run with cmake -P.
 
 include("${CMAKE_CURRENT_LIST_DIR}/nested_build.cmake")
 set(failing "${CMAKE_CURRENT_LIST_DIR}/refused/failing_preload.cmake")
@@ -27,15 +28,16 @@ function(expect_configure refused text)
   endif()
 endfunction()
 
-# Stops the check unless the tool built now prints the features "logging".
+# Stops the check unless the tool built now prints the features EXPECTED.
 function(expect_logging)
   build_and_run_tool("${BINARY_DIR}" result banner)
-  if(NOT result EQUAL 0 OR NOT banner MATCHES "\nFeatures: logging\n")
+  string(FIND "${banner}" "\nFeatures: ${EXPECTED}\n" at)
+  if(NOT result EQUAL 0 OR at EQUAL -1)
     message(FATAL_ERROR "the tool printed (status ${result}):\n${banner}")
   endif()
 endfunction()
 
-configure_like_outer_build("${SOURCE_DIR}" "${BINARY_DIR}" result log)
+configure_like_outer_build("${SOURCE_DIR}" "${BINARY_DIR}" result log ${SETTINGS})
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "the first, good configure failed:\n${log}")
 endif()

@@ -1,11 +1,12 @@
 # SPDX-License-Identifier: BSD-3-Clause
 # Configures the project at SOURCE_DIR in BINARY_DIR like the build under test
-# (see nested_build.cmake), but with Ninja Multi-Config, and builds its
-# Release configuration alone. Passes only if installing it by a name in
-# other letter cases, as CMake's --config takes it, installs that tool, and
-# installing Debug, never built, is refused by a message that names the
-# configuration wanted, the one built, and the --config of cmake --build and
-# of cmake --install that ends it. Run with cmake -P.
+# (see nested_build.cmake), but with Ninja Multi-Config. Passes only if
+# installing a configuration never built is refused by a message that names
+# it in its own letter case and the cmake --build --config that ends it,
+# and doing just that lets it install, named in any letter case that CMake's
+# --config takes; if installing Debug, never built, then also names the one
+# built and the --config that installs it; and if a name of no configuration
+# is refused as such. Run with cmake -P.
 
 include("${CMAKE_CURRENT_LIST_DIR}/nested_build.cmake")
 
@@ -14,34 +15,45 @@ if(NOT GENERATOR MATCHES "^Ninja")
   return()
 endif()
 set(GENERATOR "Ninja Multi-Config")
-set(CONFIG Release)
 configure_like_outer_build("${SOURCE_DIR}" "${BINARY_DIR}" result log)
-if(result EQUAL 0)
-  build_like_outer_build("${BINARY_DIR}" result log)
-endif()
 if(NOT result EQUAL 0)
-  message(FATAL_ERROR "configuring or building Release failed:\n${log}")
+  message(FATAL_ERROR "configuring failed:\n${log}")
 endif()
+# The folder as a POSIX shell reads it in a message.
+string(REPLACE "'" "'\\''" folder "${BINARY_DIR}")
+set(folder "'${folder}'")
 
-foreach(config IN ITEMS release RELEASE)
+# Installs the configuration <config>, and stops the check unless that
+# installs the tool, or with further arguments, unless it is refused saying
+# each of them.
+function(expect_install config)
   set(CONFIG "${config}")
   install_staged("${BINARY_DIR}" "${BINARY_DIR}-staged" result log installed)
   list(FILTER installed INCLUDE REGEX "/bin/tovrenik-info$")
-  if(NOT result EQUAL 0 OR NOT installed)
+  fold_lines("${log}" folded)
+  if(ARGC EQUAL 1 AND (NOT result EQUAL 0 OR NOT installed))
     message(FATAL_ERROR "installing --config ${config} ended with status "
       "${result} and installed [${installed}]:\n${log}")
   endif()
-endforeach()
+  foreach(said IN LISTS ARGN)
+    string(FIND "${folded}" "${said}" at)
+    if(result EQUAL 0 OR installed OR at EQUAL -1)
+      message(FATAL_ERROR "installing --config ${config} ended with status "
+        "${result}, installed [${installed}], and did not say \"${said}\":\n${log}")
+    endif()
+  endforeach()
+endfunction()
 
-set(CONFIG Debug)
-install_staged("${BINARY_DIR}" "${BINARY_DIR}-staged" result log installed)
-fold_lines("${log}" folded)
-foreach(said IN ITEMS "configuration Debug" "built from it: Release"
-    "cmake --build \"${BINARY_DIR}\" --config Debug"
-    "cmake --install \"${BINARY_DIR}\" --config Release")
-  string(FIND "${folded}" "${said}" at)
-  if(result EQUAL 0 OR installed OR at EQUAL -1)
-    message(FATAL_ERROR "installing Debug, never built, ended with status "
-      "${result}, installed [${installed}], and did not say \"${said}\":\n${log}")
-  endif()
+expect_install(release "configuration Release was not built" "built from it: none"
+  "cmake --build ${folder} --config Release, then install.")
+execute_process(COMMAND "${CMAKE_COMMAND}" --build "${BINARY_DIR}" --config Release
+  RESULT_VARIABLE result OUTPUT_VARIABLE log ERROR_VARIABLE log)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "building Release, as the message said, failed:\n${log}")
+endif()
+foreach(config IN ITEMS release RELEASE Release)
+  expect_install(${config})
 endforeach()
+expect_install(Debug "configuration Debug was not built" "built from it: Release"
+  "cmake --build ${folder} --config Debug, then install, or install one that was, giving --config Release to cmake --install")
+expect_install(Relase "has no configuration Relase")
