@@ -5,6 +5,9 @@
 # to a value's size.
 
 include_guard(GLOBAL)
+# The functions keep the policies they are defined with, also where cmake -P
+# runs them: an empty entry of a list counts.
+cmake_policy(VERSION 3.22...3.25)
 
 # Sets <out> to <text> with each character beyond ASCII between the control
 # characters 0x01 and 0x02, which <text> must not hold: each well-formed UTF-8
