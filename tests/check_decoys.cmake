@@ -72,8 +72,8 @@ elseif(DECOY STREQUAL "installed_tool")
   set(prefix "${WORK_DIR}/prefix")
   configure_fresh("${binary}" "-DCMAKE_RUNTIME_OUTPUT_DIRECTORY=${prefix}/bin")
   build("${binary}")
-  execute_process(COMMAND "${CMAKE_COMMAND}" -S "${SOURCE_DIR}" -B "${binary}"
-    -UCMAKE_RUNTIME_OUTPUT_DIRECTORY RESULT_VARIABLE result)
+  configure_again_like_outer_build("${SOURCE_DIR}" "${binary}" result log
+    -UCMAKE_RUNTIME_OUTPUT_DIRECTORY)
   build("${binary}")
   configure_fresh("${WORK_DIR}/other" -DTOVRENIK_FEATURES=other)
   build("${WORK_DIR}/other")
@@ -113,8 +113,8 @@ foreach(file IN LISTS decoys)
 endforeach()
 
 foreach(features IN ITEMS changed "refused\ttab")
-  execute_process(COMMAND "${CMAKE_COMMAND}" -S "${SOURCE_DIR}" -B "${binary}"
-    "-DTOVRENIK_FEATURES=${features}" OUTPUT_QUIET ERROR_QUIET)
+  configure_again_like_outer_build("${SOURCE_DIR}" "${binary}" result log
+    "-DTOVRENIK_FEATURES=${features}")
   list(LENGTH decoys count)
   foreach(file IN LISTS decoys)
     set(digest "")

@@ -17,8 +17,7 @@ set(failing "${CMAKE_CURRENT_LIST_DIR}/refused/failing_preload.cmake")
 # unless that succeeds, or with <refused> TRUE, unless it fails saying
 # <text>.
 function(expect_configure refused text)
-  execute_process(COMMAND "${CMAKE_COMMAND}" -S "${SOURCE_DIR}" -B "${BINARY_DIR}" ${ARGN}
-    RESULT_VARIABLE result OUTPUT_VARIABLE log ERROR_VARIABLE log)
+  configure_again_like_outer_build("${SOURCE_DIR}" "${BINARY_DIR}" result log ${ARGN})
   fold_lines("${log}" folded)
   string(FIND "${folded}" "${text}" at)
   if(refused AND (result EQUAL 0 OR at EQUAL -1))
@@ -43,23 +42,23 @@ if(NOT result EQUAL 0)
 endif()
 
 # Nothing tells the two apart: the same help and type as the cut left.
-execute_process(COMMAND "${CMAKE_COMMAND}" -S "${SOURCE_DIR}" -B "${BINARY_DIR}"
-  "-DTOVRENIK_FEATURES=logging\nchecks" -C "${failing}" OUTPUT_QUIET ERROR_QUIET)
+configure_again_like_outer_build("${SOURCE_DIR}" "${BINARY_DIR}" result log
+  "-DTOVRENIK_FEATURES=logging\nchecks" -C "${failing}")
 expect_configure(TRUE "If it was given just now, with -DTOVRENIK_FEATURES or in a preset, CMake's cache cannot tell it from what it kept"
   -DTOVRENIK_FEATURES=logging)
 expect_configure(FALSE "" -DTOVRENIK_FEATURES=logging)
 expect_logging()
 
 # A type of its own.
-execute_process(COMMAND "${CMAKE_COMMAND}" -S "${SOURCE_DIR}" -B "${BINARY_DIR}"
-  "-DTOVRENIK_FEATURES=logging\nchecks" -C "${failing}" OUTPUT_QUIET ERROR_QUIET)
+configure_again_like_outer_build("${SOURCE_DIR}" "${BINARY_DIR}" result log
+  "-DTOVRENIK_FEATURES=logging\nchecks" -C "${failing}")
 expect_configure(FALSE "" -DTOVRENIK_FEATURES:STRING=logging)
 expect_logging()
 
 # A -C script's help.
 file(WRITE "${BINARY_DIR}-cut.cmake"
   "set(TOVRENIK_FEATURES \"logging\\nchecks\" CACHE STRING \"the features, cut\" FORCE)\n")
-execute_process(COMMAND "${CMAKE_COMMAND}" -S "${SOURCE_DIR}" -B "${BINARY_DIR}"
-  -C "${BINARY_DIR}-cut.cmake" -C "${failing}" OUTPUT_QUIET ERROR_QUIET)
+configure_again_like_outer_build("${SOURCE_DIR}" "${BINARY_DIR}" result log
+  -C "${BINARY_DIR}-cut.cmake" -C "${failing}")
 expect_configure(FALSE "" -DTOVRENIK_FEATURES=logging)
 expect_logging()

@@ -33,11 +33,10 @@ function(expect_banner_version version)
   endif()
 endfunction()
 
-# Configures the copy again with the arguments given.
+# Configures the copy again with the arguments given, stopping the check if
+# that fails.
 function(configure_again)
-  execute_process(
-    COMMAND "${CMAKE_COMMAND}" -S "${source}" -B "${binary}" ${ARGN}
-    RESULT_VARIABLE result OUTPUT_VARIABLE log ERROR_VARIABLE log)
+  configure_again_like_outer_build("${source}" "${binary}" result log ${ARGN})
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "configuring the copy with ${ARGN} failed:\n${log}")
   endif()

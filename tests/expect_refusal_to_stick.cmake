@@ -24,21 +24,10 @@ if(NOT result EQUAL 0)
   message(FATAL_ERROR "the first, good build's tool failed (status ${result})")
 endif()
 
-# Configures BINARY_DIR again with the arguments given; sets result, the log
-# and the folded log.
-function(configure_again)
-  execute_process(
-    COMMAND "${CMAKE_COMMAND}" -S "${SOURCE_DIR}" -B "${BINARY_DIR}" ${ARGN}
-    RESULT_VARIABLE result OUTPUT_VARIABLE log ERROR_VARIABLE log)
-  fold_lines("${log}" folded)
-  set(result "${result}" PARENT_SCOPE)
-  set(log "${log}" PARENT_SCOPE)
-  set(folded "${folded}" PARENT_SCOPE)
-endfunction()
-
 # Stops the check unless the last command, <what>, failed with <text> in its
-# folded log.
+# log, its lines folded.
 function(expect_refused what text)
+  fold_lines("${log}" folded)
   string(FIND "${folded}" "${text}" at)
   if(result EQUAL 0 OR at EQUAL -1)
     message(FATAL_ERROR "${what} did not refuse with \"${text}\":\n${folded}")
@@ -55,12 +44,13 @@ set(stop "")
 if(STOP_IN_PROJECT)
   set(stop "-DCMAKE_PROJECT_tovrenik_info_INCLUDE=${CMAKE_CURRENT_LIST_DIR}/fixtures/stop_in_project.cmake")
 endif()
-configure_again(-C "${PRELOAD}" ${GIVEN} ${stop})
+configure_again_like_outer_build("${SOURCE_DIR}" "${BINARY_DIR}" result log
+  -C "${PRELOAD}" ${GIVEN} ${stop})
 if(LATE)
   if(result EQUAL 0)
-    message(FATAL_ERROR "the stopped configure succeeded:\n${folded}")
+    message(FATAL_ERROR "the stopped configure succeeded:\n${log}")
   endif()
-  configure_again()
+  configure_again_like_outer_build("${SOURCE_DIR}" "${BINARY_DIR}" result log)
 endif()
 foreach(variable IN LISTS variables)
   expect_refused("the bad configure" "${variable} ")
@@ -74,7 +64,7 @@ foreach(variable IN LISTS variables)
   fold_lines("${reason}" reason_of_${variable})
 endforeach()
 
-configure_again()
+configure_again_like_outer_build("${SOURCE_DIR}" "${BINARY_DIR}" result log)
 foreach(variable IN LISTS variables)
   expect_refused("configuring again"
     "${variable} was refused when this build folder was last configured:${reason_of_${variable}}")
@@ -84,7 +74,6 @@ if(NOT SHOWN STREQUAL "")
   expect_refused("configuring again" "${shown}")
 endif()
 build_like_outer_build("${BINARY_DIR}" result log)
-fold_lines("${log}" folded)
 foreach(variable IN LISTS variables)
   expect_refused("building again"
     "${variable} was refused when this build folder was last configured")
@@ -97,9 +86,10 @@ while(variables)
     string(REGEX REPLACE "^[^=]*=" "" value "${correction}")
     file(WRITE "${BINARY_DIR}-correction.cmake"
       "set(${corrected} [==[${value}]==] CACHE STRING \"\")\n")
-    configure_again("-U${corrected}" -C "${BINARY_DIR}-correction.cmake")
+    configure_again_like_outer_build("${SOURCE_DIR}" "${BINARY_DIR}" result log
+      "-U${corrected}" -C "${BINARY_DIR}-correction.cmake")
   else()
-    configure_again("-D${correction}")
+    configure_again_like_outer_build("${SOURCE_DIR}" "${BINARY_DIR}" result log "-D${correction}")
   endif()
   foreach(variable IN LISTS variables)
     expect_refused("configuring with only ${corrected} corrected"
@@ -107,7 +97,7 @@ while(variables)
   endforeach()
 endwhile()
 if(NOT result EQUAL 0)
-  message(FATAL_ERROR "the corrected ${correction} was refused:\n${folded}")
+  message(FATAL_ERROR "the corrected ${correction} was refused:\n${log}")
 endif()
 build_and_run_tool("${BINARY_DIR}" result banner)
 string(FIND "\n${banner}" "\n${EXPECTED_LINE}\n" at)
