@@ -522,7 +522,7 @@ macro(model_save_cache)
 endmacro()
 
 # The oracle: one configure, <word> (STEP, BREAK or FAIL_C), with
-# <cache_deliveries> and <code_deliveries>, as the README tells it. The cache
+# <cache_deliveries> and <code_deliveries>, as CONTRIBUTING.md says. The cache
 # as the configure starts: what it loads, then the command line, -C scripts,
 # a preset and edits; in an including build, its toolchain file and its code
 # before it includes the tool. Then the first judgement, then the code that
