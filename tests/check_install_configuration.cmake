@@ -1,20 +1,22 @@
 # SPDX-License-Identifier: BSD-3-Clause
 # Configures the project at SOURCE_DIR in BINARY_DIR like the build under test
-# (see nested_build.cmake), but with Ninja Multi-Config. Passes only if
-# installing a configuration never built is refused by a message that names
-# it in its own letter case and the cmake --build --config that ends it,
-# and doing just that lets it install, named in any letter case that CMake's
-# --config takes; if installing Debug, never built, then also names the one
-# built and the --config that installs it; and if a name of no configuration
-# is refused as such. Run with cmake -P.
+# (see nested_build.cmake), but with Ninja Multi-Config and the ninja NINJA,
+# whatever that build uses. Passes only if installing a configuration never
+# built is refused by a message that names it in its own letter case and the
+# cmake --build --config that ends it, and doing just that lets it install,
+# named in any letter case that CMake's --config takes; if installing Debug,
+# never built, then also names the one built and the --config that installs
+# it; and if a name of no configuration is refused as such. Run with cmake
+# -P.
 
 include("${CMAKE_CURRENT_LIST_DIR}/nested_build.cmake")
 
-if(NOT GENERATOR MATCHES "^Ninja")
-  message("SKIPPED: this build does not use Ninja, which Ninja Multi-Config needs")
+if(NOT NINJA)
+  message("SKIPPED: ninja, which Ninja Multi-Config needs, is not installed")
   return()
 endif()
 set(GENERATOR "Ninja Multi-Config")
+set(generator_arguments "-DCMAKE_MAKE_PROGRAM=${NINJA}")
 configure_like_outer_build("${SOURCE_DIR}" "${BINARY_DIR}" result log)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "configuring failed:\n${log}")
