@@ -130,8 +130,8 @@ function(tovrenik_info_check_before_project dir)
         "${variable} was refused when this build folder was last configured:\n"
         "${variable} ${details}\nThe cache holds a placeholder instead of the value. "
         "Until ${variable} gets a new value or is removed with -U${variable}, "
-        "configuring, building or installing in this build folder stops with "
-        "this message.")
+        "configuring in this build folder stops with this message, and "
+        "building or installing there stops, naming ${variable}.")
       list(APPEND refused ${variable})
       continue()
     endif()

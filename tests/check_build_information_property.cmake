@@ -8,8 +8,9 @@
 # and installs the tool in a folder of its own (after each build also over
 # what it installed before, with the times of those files, as a rebuild in
 # the same second leaves them), like the build under test (see
-# nested_build.cmake), and is judged by an oracle written from the README's
-# promise, not from the project's CMake code.
+# nested_build.cmake), and is judged by an oracle written from the rules and
+# promises of README.md and CONTRIBUTING.md, not from the project's CMake
+# code.
 #
 # Run with cmake -P. OUTER_BUILD, GENERATOR, CONFIG and EMULATOR are as for
 # nested_build.cmake; SOURCE_DIR holds the tool's sources, VERSION is the
