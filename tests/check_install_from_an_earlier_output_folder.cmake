@@ -21,7 +21,9 @@ foreach(step IN ITEMS "-DTOVRENIK_FEATURES=old" "-UCMAKE_RUNTIME_OUTPUT_DIRECTOR
     message(FATAL_ERROR "configuring or building with ${step} failed:\n${log}")
   endif()
 endforeach()
-if(NOT EXISTS "${outside}/tovrenik-info")
+# A multi-config generator puts it in a folder of the configuration's name.
+files_named("${outside}" "tovrenik-info" left)
+if(NOT left)
   message(FATAL_ERROR "the tool of the old features is not left in ${outside}")
 endif()
 configure_again_like_outer_build("${SOURCE_DIR}" "${BINARY_DIR}" result log
