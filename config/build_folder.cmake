@@ -1,8 +1,7 @@
 # SPDX-License-Identifier: BSD-3-Clause
-# CMake's own checks in project(), which try compiling in the build folder,
-# read a '${', a ';' or a '"' in that folder's path as CMake code, and some of
-# them write outside it then. Included before project() in a build that is
-# not part of a larger one, this stops the configure first.
+# CMake's own checks in project() read a '${', a ';' or a '"' in the build
+# folder's path as code, and some write outside it then. Included before
+# project() where the tool is built on its own, this stops the configure.
 if(CMAKE_BINARY_DIR MATCHES "[;\"]|[$][{]")
   message(FATAL_ERROR "tovrenik-info cannot be built in \"${CMAKE_BINARY_DIR}\": "
     "CMake's own checks read a '\${', a ';' or a '\"' in a build folder's path "

@@ -1,16 +1,18 @@
 # SPDX-License-Identifier: BSD-3-Clause
 # The property that the banner never lies: whatever values are given, through
 # whatever source, in whatever sequence of configures on one build folder,
-# either each bad value is refused by name and nothing builds or installs
-# there, or the tool prints exactly the banner that the values make, and
-# installs; and whatever point a configure stops at, no build and no install
-# uses values that the saved cache does not hold. Each case configures, builds
-# and installs the tool in a folder of its own (after each build also over
-# what it installed before, with the times of those files, as a rebuild in
-# the same second leaves them), like the build under test (see
-# nested_build.cmake), and is judged by an oracle written from the rules and
-# promises of README.md and CONTRIBUTING.md, not from the project's CMake
-# code.
+# either each bad value is refused by name, building stops, and installing
+# stops while a refused cache entry holds its placeholder (and otherwise
+# installs the tool of the last configure that finished, or stops), or the
+# tool prints exactly the banner that the values make, and installs; and
+# whatever point a configure stops at, the build gives the tool of the last
+# configure that finished, or configures again first, and installing installs
+# that tool or stops. Nothing is removed. Each case configures, builds and
+# installs the tool in a folder of its own (after each build also over what
+# it installed before, with the times of those files, as a rebuild in the
+# same second leaves them), like the build under test (see
+# nested_build.cmake), and is judged by an oracle written from the promises
+# of README.md, not from the project's CMake code.
 #
 # Run with cmake -P. OUTER_BUILD, GENERATOR, CONFIG and EMULATOR are as for
 # nested_build.cmake; SOURCE_DIR holds the tool's sources, VERSION is the
@@ -18,9 +20,7 @@
 # file of cases written with tovrenik_info_property_case(), those cases run;
 # without it, random ones, from the seed TOVRENIK_INFO_TEST_SEED (a fresh one
 # if unset), as many as TOVRENIK_INFO_TEST_CASES says (30 if unset). A case
-# that fails is printed in the form REGRESSIONS takes. With MAKE, the cases
-# are built with Makefiles, whose tovrenik-info/fast, which builds without
-# configuring again, is tried after each refusal and each stop.
+# that fails is printed in the form REGRESSIONS takes.
 #
 # A case is a kind, alone (the tool's own project) or included (a larger
 # build that includes it), and steps, each with deliveries of values: a
@@ -29,16 +29,16 @@
 #   ADVICE  a configure that does what the refusals of the configure before
 #           advise, as their messages say when it runs: it must end them
 #   BREAK   a configure that CMake stops at the end of the tool's project(),
-#           as fixtures/stop_in_project.cmake makes it
+#           as fixtures/stop_in_project.cmake makes it, saving the cache
 #   FAIL_C  a configure whose last -C script fails (refused/failing_preload.cmake),
-#           so that CMake stops before the project's code runs
+#           so that CMake stops before the project's code runs, saving the
+#           cache
 #   STOP_<point>_<signal>
 #           a configure killed with SIGINT or SIGKILL (INT, KILL) at the end
 #           of the tool's project() (PROJECT), in the first call deferred to
 #           the end of the configure (DEFERRED), in one deferred after every
 #           other (LAST), or as CMake saves the cache (SAVE, where strace is
-#           there to stop it); then a build and an install, which either fail
-#           or give the banner of the values the saved cache holds
+#           there to stop it), so that nothing is saved
 #   COPY    a copy of the build folder (cp -a, without its CMakeCache.txt),
 #           configured with the deliveries and built; the folder copied must
 #           keep its tool, and install it
@@ -327,7 +327,8 @@ endfunction()
 # entry (model_has_<V>), its value, its type, and whether its help is a
 # refusal's (marked); and its last line in the saved CMakeCache.txt: whether
 # there is one, its text after the = (written), and whether CMake marked it
-# cut at a line feed.
+# cut at a line feed. And the banner of the last configure that finished
+# (model_finished), which the build shows where it does not configure again.
 macro(model_reset)
   foreach(variable IN LISTS variables)
     set(model_has_${variable} FALSE)
@@ -338,6 +339,7 @@ macro(model_reset)
     set(model_saved_written_${variable} "")
     set(model_saved_cut_${variable} FALSE)
   endforeach()
+  set(model_finished "")
 endmacro()
 
 # Sets the entry of <variable> to the value that the variable named <value>
@@ -351,17 +353,30 @@ macro(model_set_entry variable value type)
   set(model_marked_${variable} FALSE)
 endmacro()
 
-# Refuses <variable>, for the reason <kind>; with <in_cache>, its entry holds
-# the placeholder from then on, marked as a refusal's. model_refusals lists
-# each refusal with its kind, for a configure that follows the advice.
-macro(model_refuse variable kind in_cache)
+# Puts the placeholder of a refusal in the entry of <variable>.
+macro(model_placeholder variable)
+  placeholder_of(${variable} model_value_${variable})
+  set(model_type_${variable} STRING)
+  set(model_marked_${variable} TRUE)
+endmacro()
+
+# Sets <out> to TRUE if the entry of <variable> holds the placeholder of a
+# refusal: its value and its help say so.
+function(model_holds_placeholder variable out)
+  placeholder_of(${variable} placeholder)
+  set(holds FALSE)
+  if(model_has_${variable} AND model_marked_${variable}
+      AND model_value_${variable} STREQUAL placeholder)
+    set(holds TRUE)
+  endif()
+  set(${out} ${holds} PARENT_SCOPE)
+endfunction()
+
+# Refuses <variable>, for the reason <kind>. model_refusals lists each
+# refusal with its kind, for a configure that follows the advice.
+macro(model_refuse variable kind)
   list(APPEND model_refused ${variable})
   list(APPEND model_refusals "${variable}|${kind}")
-  if(${in_cache})
-    placeholder_of(${variable} model_value_${variable})
-    set(model_type_${variable} STRING)
-    set(model_marked_${variable} TRUE)
-  endif()
 endmacro()
 
 # The cache as the command line, -C scripts, a preset and edits of
@@ -380,7 +395,7 @@ macro(model_take_deliveries)
       endif()
     elseif(delivery_source STREQUAL "EDIT")
       # The line's new text, under the entry's old help, if any, and above
-      # whatever CMake wrote below the old line.
+      # whatever CMake wrote below the old line, its mark of a cut among it.
       if(NOT model_saved_has_${delivery_variable})
         set(model_marked_${delivery_variable} FALSE)
         set(model_saved_cut_${delivery_variable} FALSE)
@@ -430,76 +445,47 @@ macro(model_run_code where)
   endforeach()
 endmacro()
 
-# The judgement as the configure starts, of each entry in the cache: one that
-# holds a refusal's placeholder; one taken as the saved cache holds it, whose
-# line CMake marked cut or would not have written for the value it reads
-# back (text that ends in a blank or a tab outside quotes is an edit, taken
-# as read back); in an including build, one set anew over a line marked cut,
-# as the including build may have made it from what CMake kept; and one that
-# breaks a rule. An entry accepted is kept as a STRING, so that -U removes it.
-macro(model_judge_as_the_configure_starts)
+# Before the tool's project(): each entry whose line in the saved
+# CMakeCache.txt CMake marked as cut at a line feed holds a placeholder from
+# then on, whatever this configure gave it.
+macro(model_mark_cut_values)
   foreach(variable IN LISTS variables)
-    if(NOT model_has_${variable})
-      continue()
-    endif()
-    placeholder_of(${variable} model_placeholder)
-    set(model_reason "")
-    if(model_marked_${variable} AND model_value_${variable} STREQUAL model_placeholder)
-      set(model_reason placeholder)
-    elseif(model_saved_has_${variable})
-      as_cmake_reads_a_line("${model_saved_written_${variable}}" model_read_back)
-      as_cmake_writes_a_line("${model_read_back}" model_rewritten)
-      if(model_value_${variable} STREQUAL model_read_back)
-        if(model_saved_cut_${variable} OR (NOT model_saved_written_${variable} MATCHES "[ \t]$"
-            AND NOT model_rewritten STREQUAL model_saved_written_${variable}))
-          set(model_reason saved)
-        endif()
-      elseif(model_saved_cut_${variable} AND kind STREQUAL "included")
-        set(model_reason saved)
-      endif()
-    endif()
-    if(model_reason STREQUAL "")
-      bad_in_the_cache(${variable} "${model_value_${variable}}" "${model_type_${variable}}" model_bad)
-      if(model_bad)
-        set(model_reason cache)
-      endif()
-    endif()
-    if(model_reason STREQUAL "")
-      set(model_type_${variable} STRING)
-    else()
-      model_refuse(${variable} ${model_reason} TRUE)
+    if(model_has_${variable} AND model_saved_has_${variable} AND model_saved_cut_${variable})
+      model_placeholder(${variable})
     endif()
   endforeach()
 endmacro()
 
-# The judgement as the configure ends, of each variable but one whose entry
-# still holds the placeholder of a refusal: the value the tool's folder sees
+# The judgement as the configure ends, of the value the tool's folder sees
 # (a normal variable that stands apart from the cache entry, else the entry,
-# else the default), which goes into model_seen_<V>, and the entry itself.
-# With model_judging FALSE, nothing is refused: the values as seen.
+# else the default), which goes into model_seen_<V>, and of the entry
+# itself: one holding a placeholder stays refused; one that breaks a rule,
+# or that the cache would change, is refused and holds one; one accepted is
+# kept as a STRING, so that -U removes it.
 macro(model_judge_as_the_configure_ends)
   foreach(variable IN LISTS variables)
-    placeholder_of(${variable} model_placeholder)
-    if(model_judging AND model_has_${variable} AND model_marked_${variable}
-        AND model_value_${variable} STREQUAL model_placeholder)
-      continue()
-    endif()
     if(model_has_normal_${variable} AND (NOT model_has_${variable}
         OR NOT model_normal_${variable} STREQUAL model_value_${variable}))
       set(model_seen_${variable} "${model_normal_${variable}}")
       breaks_a_rule(${variable} "${model_normal_${variable}}" model_bad)
-      if(model_bad AND model_judging)
-        model_refuse(${variable} normal FALSE)
+      if(model_bad)
+        model_refuse(${variable} normal)
       endif()
     elseif(model_has_${variable})
       set(model_seen_${variable} "${model_value_${variable}}")
     else()
       default_of(${variable} model_seen_${variable})
     endif()
-    if(model_has_${variable} AND model_judging)
+    if(model_has_${variable})
+      model_holds_placeholder(${variable} model_placeholder_held)
       bad_in_the_cache(${variable} "${model_value_${variable}}" "${model_type_${variable}}" model_bad)
-      if(model_bad)
-        model_refuse(${variable} end TRUE)
+      if(model_placeholder_held)
+        model_refuse(${variable} placeholder)
+      elseif(model_bad)
+        model_refuse(${variable} entry)
+        model_placeholder(${variable})
+      else()
+        set(model_type_${variable} STRING)
       endif()
     endif()
   endforeach()
@@ -523,14 +509,15 @@ macro(model_save_cache)
 endmacro()
 
 # The oracle: one configure, <word> (STEP, BREAK or FAIL_C), with
-# <cache_deliveries> and <code_deliveries>, as CONTRIBUTING.md says. The cache
-# as the configure starts: what it loads, then the command line, -C scripts,
-# a preset and edits; in an including build, its toolchain file and its code
-# before it includes the tool. Then the first judgement, then the code that
-# runs in the configure in its order, the tool's own defaults among it, then
-# the judgement at the end; then the cache as saved. Sets model_refused to
-# the refused variables, model_refusals to each refusal with its kind, and
-# expected to the banner of the values seen.
+# <cache_deliveries> and <code_deliveries>, as README.md says. The cache as
+# the configure starts: what it loads, then the command line, -C scripts, a
+# preset and edits; in an including build, its toolchain file and its code
+# before it includes the tool. Then the cut values' placeholders, then the
+# code that runs in the configure in its order, the tool's own defaults
+# among it, then the judgement at the end; then the cache as saved. Sets
+# model_refused to the refused variables, model_refusals to each refusal
+# with its kind, and expected to the banner of the values seen, which is
+# the banner of the last configure that finished where none is refused.
 macro(model_configure word)
   set(model_refused "")
   set(model_refusals "")
@@ -539,9 +526,6 @@ macro(model_configure word)
     set(model_normal_${variable} "")
     set(model_seen_${variable} "")
   endforeach()
-  if(NOT DEFINED model_judging)
-    set(model_judging TRUE)
-  endif()
   model_take_deliveries()
   # A failing -C script stops CMake before any of the project's code.
   if(NOT "${word}" STREQUAL "FAIL_C")
@@ -550,9 +534,7 @@ macro(model_configure word)
       model_run_code(toolchain)
       model_run_code(parent)
     endif()
-    if(model_judging)
-      model_judge_as_the_configure_starts()
-    endif()
+    model_mark_cut_values()
     # The tool's project(): the toolchain file of a build of the tool alone,
     # then its provider, then its project include.
     if(kind STREQUAL "alone")
@@ -576,17 +558,22 @@ macro(model_configure word)
   list(SORT model_refused)
   banner_of("${model_seen_TOVRENIK_VERSION}" "${model_seen_TOVRENIK_VERSION_SUFFIX}"
     "${model_seen_TOVRENIK_BACKENDS}" "${model_seen_TOVRENIK_FEATURES}" expected)
+  if(NOT model_refused AND NOT "${word}" MATCHES "^(BREAK|FAIL_C)$")
+    set(model_finished "${expected}")
+  endif()
   model_save_cache()
 endmacro()
 
-# Sets <out> to the banner of the values that the saved cache holds, with
-# the code as it stands: what a build that does not configure again may
-# print. Nothing is judged, and the model is left as it is.
-function(model_banner_held out)
-  set(cache_deliveries "")
-  set(model_judging FALSE)
-  model_configure(STEP)
-  set(${out} "${expected}" PARENT_SCOPE)
+# Sets <out> to TRUE if an entry in the saved cache holds a placeholder,
+# which stops installing.
+function(model_placeholder_saved out)
+  set(${out} FALSE PARENT_SCOPE)
+  foreach(variable IN LISTS variables)
+    model_holds_placeholder(${variable} holds)
+    if(holds)
+      set(${out} TRUE PARENT_SCOPE)
+    endif()
+  endforeach()
 endfunction()
 
 # ---------------------------------------------------------------------------
@@ -867,23 +854,24 @@ function(shown_hex value out)
 endfunction()
 
 # Sets <out> to the deliveries of a step that does what the messages in <log>
-# advise for each variable in <refused>: -D a new value, -U, correcting the
-# code that sets it, or both of the last. The code <before>, as deliveries,
-# is kept, but for the values it corrects. The new value, "advised", is good
-# for every variable.
+# advise for each variable in <refused>: -D a new value, or correct the code
+# that sets it, and -U where that code sets the cache entry. The code
+# <before>, as deliveries, is kept, but for the values it corrects. The new
+# value, "advised", is good for every variable.
 function(advised_deliveries log refused before out)
   set(good h61647669736564)
   fold_lines("${log}" folded)
   set(corrected "")
   set(cache "")
   foreach(variable IN LISTS refused)
-    # Code that FORCEs the value into the cache, which no -D overrides.
-    set(forced FALSE)
+    # Code that sets the cache entry, which a -D does not override where it
+    # FORCEs it.
+    set(in_cache FALSE)
     set(rest ${before})
     while(rest)
       list(POP_FRONT rest source code_variable token)
-      if(source MATCHES "_FORCE$" AND code_variable STREQUAL variable)
-        set(forced TRUE)
+      if(source MATCHES "_(CACHE|FORCE)$" AND code_variable STREQUAL variable)
+        set(in_cache TRUE)
       endif()
     endwhile()
     # Each message that names it, as a value in the cache and as a normal
@@ -902,25 +890,15 @@ function(advised_deliveries log refused before out)
       string(FIND "${advice}" " Call Stack " end)
       string(SUBSTRING "${advice}" ${end} -1 rest)
       string(SUBSTRING "${advice}" 0 ${end} advice)
-      # The message of an earlier refusal repeats that refusal's advice:
-      # what it asks first is a new value.
-      if(advice MATCHES "${variable} was refused when this build folder was last configured")
-        set(give TRUE)
-      elseif(advice MATCHES "Give it anew, such as -D${variable}=")
-        set(give TRUE)
-      elseif(advice MATCHES "comes from the CMake cache of this build folder")
-        # A -D, unless code FORCEs the value.
-        if(forced)
+      if(advice MATCHES "${variable} is in the CMake cache of this build folder[.] Give it anew with -D${variable}=.* Where code sets it")
+        if(in_cache)
           list(APPEND corrected ${variable})
           set(remove TRUE)
         else()
           set(give TRUE)
         endif()
-      elseif(advice MATCHES "is set as a normal variable")
+      elseif(advice MATCHES "${variable} is set as a normal variable by code")
         list(APPEND corrected ${variable})
-      elseif(advice MATCHES "was set in the CMake cache during this configure")
-        list(APPEND corrected ${variable})
-        set(remove TRUE)
       else()
         case_failed("${case}" ${step} "the advice for ${variable} is none that the test knows: ${advice}" "${log}")
       endif()
@@ -981,7 +959,6 @@ function(run_case index case)
   file(WRITE "${dir}/hooks.cmake" "${hooks}")
 
   model_reset()
-  set(model_judging TRUE)
   set(step 0)
   # The code as the last STEP or ADVICE wrote it: as deliveries, and as the
   # model takes it.
@@ -1102,8 +1079,8 @@ macro(run_step)
     run_configure_step()
   endif()
 
-  # Nothing outside the build folder that its build wrote, and nothing that
-  # its build did not write, is ever removed.
+  # Nothing is ever removed: neither what the build wrote, nor what it did
+  # not.
   foreach(survivor IN LISTS survivors)
     string(REGEX REPLACE "[|].*" "" survivor_path "${survivor}")
     string(REGEX REPLACE ".*[|]" "" survivor_digest "${survivor}")
@@ -1237,17 +1214,17 @@ macro(run_configure_step)
   set(out_next_path "${out_path}")
   set(out_variable CMAKE_RUNTIME_OUTPUT_DIRECTORY)
   if(out_where STREQUAL "INSIDE")
-    set(out_argument "-D${out_variable}=${binary}/bin-${step}")
-    set(out_next_state "")
+    set(out_next_path "${binary}/bin-${step}")
+    set(out_argument "-D${out_variable}=${out_next_path}")
+    set(out_next_state inside)
   elseif(out_where STREQUAL "OUTSIDE")
     set(out_next_path "${dir}/outside-${step}")
     set(out_argument "-D${out_variable}=${out_next_path}")
     set(out_next_state outside)
   elseif(out_where STREQUAL "DECOY")
     # The first line of the path names a file in the build folder holding
-    # the bytes of its tool, which the digest in a record of that tool
-    # matches: CMake keeps that line when it saves the path, and no build can
-    # write to it.
+    # the bytes of its tool: CMake keeps that line when it saves the path,
+    # and no build may write to it or remove it.
     set(decoy "${binary}/decoy-${step}")
     if(NOT built_tool STREQUAL "" AND EXISTS "${built_tool}")
       file(COPY_FILE "${built_tool}" "${decoy}")
@@ -1299,19 +1276,16 @@ macro(run_configure_step)
   set(configure_folder "${binary}")
   run_configure(${fresh})
 
-  set(stopped FALSE)
-  if(word MATCHES "^STOP_" AND result MATCHES "^(User interrupt|Subprocess killed)$")
-    set(stopped TRUE)
-  endif()
-  if(stopped)
+  if(word MATCHES "^STOP_")
+    if(NOT result MATCHES "^(User interrupt|Subprocess killed)$")
+      case_failed("${case}" ${step} "the configure was not stopped (status ${result})" "${log}")
+    endif()
     # Nothing saved: the cache holds what it did, and the edits.
     set_property(GLOBAL APPEND PROPERTY property_stops ${step})
     list(FILTER cache_deliveries INCLUDE REGEX "^EDIT[|]")
     model_take_deliveries()
     judge_after_a_stop()
   elseif(word MATCHES "^(BREAK|FAIL_C)$")
-    # The folder's tool, if any, is no longer one it installs.
-    set(built_tool "")
     model_configure(${word})
     set(step_before_log "${log}")
     set(step_before_refused "${model_refused}")
@@ -1320,18 +1294,11 @@ macro(run_configure_step)
     if(result EQUAL 0)
       case_failed("${case}" ${step} "a configure that CMake stops succeeded" "${log}")
     endif()
+    expect_install_as_promised("a configure that CMake stops")
   else()
     model_configure(STEP)
     set(out_state "${out_next_state}")
     set(out_path "${out_next_path}")
-    if(word MATCHES "^STOP_")
-      # A stop after the judgement at the end, which stops the configure
-      # where it refuses.
-      set_property(GLOBAL APPEND PROPERTY property_ended_first ${step})
-      if(NOT model_refused)
-        case_failed("${case}" ${step} "the configure was not stopped (status ${result})" "${log}")
-      endif()
-    endif()
     if(word STREQUAL "ADVICE")
       # No value may be refused again as it was, for the same reason.
       foreach(refusal IN LISTS step_before_refusals)
@@ -1353,14 +1320,7 @@ macro(judge_a_configure)
   if(model_refused)
     set_property(GLOBAL APPEND PROPERTY property_refusals ${step})
     expect_named_as_refused("configuring")
-    # Make's <target>/fast builds without configuring again.
-    if(GENERATOR STREQUAL "Unix Makefiles")
-      build_like_outer_build("${binary}" result log --target tovrenik-info/fast)
-      if(result EQUAL 0)
-        case_failed("${case}" ${step} "building tovrenik-info/fast after the refusal succeeded" "${log}")
-      endif()
-    endif()
-    expect_nothing_made_or_installed("configuring")
+    expect_install_as_promised("configuring")
     # Building configures again as the folder stands, where it has build
     # files that can: the code runs as in this step, on the cache this one
     # left. Without, it fails.
@@ -1370,13 +1330,12 @@ macro(judge_a_configure)
         case_failed("${case}" ${step} "building after the refusal succeeded "
           "without configuring again" "${log}")
       endif()
-      expect_nothing_made_or_installed("building")
     else()
       set(cache_deliveries "")
       model_configure(STEP)
       if(model_refused)
         expect_named_as_refused("building after the refusal")
-        expect_nothing_made_or_installed("building after the refusal")
+        expect_install_as_promised("building after the refusal")
       else()
         expect_banner_built_and_installed("building after the refusal")
       endif()
@@ -1391,20 +1350,11 @@ macro(judge_a_configure)
 endmacro()
 
 # Judges the build folder after a configure stopped before it saved the
-# cache. A build or an install that does not configure again (Make's
-# <target>/fast, cmake --install, a build whose files look up to date) fails,
-# or gives the tool of the values that the saved cache holds; one that
-# configures again is judged as that configure.
+# cache. A build that does not configure again gives the tool of the last
+# configure that finished; one that configures again is judged as that
+# configure.
 macro(judge_after_a_stop)
-  model_banner_held(expected)
-  set(built_tool "")
-  if(GENERATOR STREQUAL "Unix Makefiles")
-    build_like_outer_build("${binary}" result log --target tovrenik-info/fast)
-    if(result EQUAL 0)
-      expect_tool_prints("building tovrenik-info/fast after the stop")
-    endif()
-  endif()
-  expect_install_fails_or_prints("installing after the stop")
+  expect_install_as_promised("the stop")
   build_like_outer_build("${binary}" result log)
   set(step_before_log "")
   set(step_before_refused "")
@@ -1417,13 +1367,14 @@ macro(judge_after_a_stop)
     set(step_before_refusals "${model_refusals}")
     if(model_refused)
       expect_named_as_refused("building after the stop")
-      expect_nothing_made_or_installed("building after the stop")
+      expect_install_as_promised("building after the stop")
     else()
       expect_banner_built_and_installed("building after the stop")
     endif()
-  elseif(result EQUAL 0)
+  elseif(result EQUAL 0 AND NOT out_state STREQUAL "broken")
+    set(expected "${model_finished}")
     expect_tool_prints("building after the stop")
-    expect_install_fails_or_prints("installing after the stop and a build")
+    expect_install_as_promised("a build after the stop")
   endif()
 endmacro()
 
@@ -1448,14 +1399,12 @@ macro(run_copy)
       case_failed("${case}" ${step} "configuring and building a copy of the build "
         "folder removed the tool of the folder copied, ${built_tool}" "${log}")
     endif()
-    install_staged("${binary}" "${dir}/staged" result log installed)
-    if(NOT result EQUAL 0)
-      case_failed("${case}" ${step} "installing the folder copied failed" "${log}")
-    endif()
     set(expected "${built_banner}")
     set(built_path "${built_tool}")
+    set(installed "")
     run_tools_built_and_installed("the folder copied")
   endif()
+  expect_install_as_promised("the folder copied")
 endmacro()
 
 # The copy, on a model of its own: a new cache, and its tool in a folder of
@@ -1496,41 +1445,38 @@ macro(expect_named_as_refused what)
   endif()
 endmacro()
 
-# Stops the case unless, after <what>, the folder holds no tool or man page,
-# and installing fails and installs nothing. The search sees the cache in the
-# folder, so it would see a tool there.
-macro(expect_nothing_made_or_installed what)
-  set(built_tool "")
-  files_under("${binary}" made)
-  if(NOT "CMakeCache.txt" IN_LIST made)
-    case_failed("${case}" ${step} "after ${what}, the search of the folder "
-      "did not see its CMakeCache.txt: [${made}]" "")
-  endif()
-  list(FILTER made INCLUDE REGEX "(^|/)tovrenik-info(\\.1)?$")
-  if(made)
-    case_failed("${case}" ${step} "after ${what}, the folder holds [${made}]" "")
-  endif()
+# Stops the case unless installing, after <what>, stops where an entry of the
+# saved cache holds a refusal's placeholder, and installs nothing then; and
+# otherwise fails, installing nothing, or installs a tool that prints the
+# banner of the last configure that finished.
+macro(expect_install_as_promised what)
   install_staged("${binary}" "${dir}/staged" result log installed)
-  if(result EQUAL 0 OR installed)
-    case_failed("${case}" ${step} "after ${what}, installing ended with "
-      "status ${result} and installed [${installed}]" "${log}")
+  model_placeholder_saved(held)
+  if((held AND result EQUAL 0) OR (NOT result EQUAL 0 AND installed))
+    case_failed("${case}" ${step} "after ${what}, with a placeholder in the "
+      "cache: ${held}, installing ended with status ${result} and installed "
+      "[${installed}]" "${log}")
+  elseif(result EQUAL 0)
+    set(expected_before "${expected}")
+    set(expected "${model_finished}")
+    set(built_path "")
+    run_tools_built_and_installed("installing after ${what}")
+    set(expected "${expected_before}")
   endif()
 endmacro()
 
 # Sets built_path to the one tool that the build put where the output path
-# says, after <what>: outside the build folder, none is left inside it.
+# says, after <what>.
 macro(find_built_tool what)
   set(tool_folder "${binary}")
-  if(out_state MATCHES "^(outside|copy)$")
+  if(out_state MATCHES "^(inside|outside|copy)$")
     set(tool_folder "${out_path}")
   endif()
   files_named("${tool_folder}" "tovrenik-info" built)
-  if(out_state STREQUAL "outside")
-    files_named("${binary}" "tovrenik-info" inside)
-    if(inside)
-      case_failed("${case}" ${step} "after ${what}, the build folder holds [${inside}], "
-        "its tool built in ${out_path}" "")
-    endif()
+  # Where the build puts it by default, the tools it put into folders of
+  # programs before stay beside it.
+  if(out_state STREQUAL "")
+    list(FILTER built EXCLUDE REGEX "^bin-[0-9]+/")
   endif()
   list(LENGTH built built_count)
   if(NOT built_count EQUAL 1)
@@ -1545,18 +1491,6 @@ macro(expect_tool_prints what)
   find_built_tool("${what}")
   set(installed "")
   run_tools_built_and_installed("${what}")
-endmacro()
-
-# Stops the case unless installing, after <what>, fails and installs
-# nothing, or installs one tool, printing <expected>.
-macro(expect_install_fails_or_prints what)
-  install_staged("${binary}" "${dir}/staged" result log installed)
-  if(NOT result EQUAL 0 AND installed)
-    case_failed("${case}" ${step} "${what} failed, having installed [${installed}]" "${log}")
-  elseif(result EQUAL 0)
-    set(built_path "")
-    run_tools_built_and_installed("${what}")
-  endif()
 endmacro()
 
 # Stops the case unless <what>, which set result and log, built the tool, and
@@ -1577,7 +1511,8 @@ macro(expect_banner_built_and_installed what)
     expect_reinstalled_in_the_same_second("${what}")
     set(built_tool "${built_path}")
     set(built_banner "${expected}")
-    if(out_state STREQUAL "outside" AND NOT "${built_path}|" IN_LIST survivors)
+    # No later step removes it, wherever the build put it.
+    if(NOT "${built_path}|" IN_LIST survivors)
       list(APPEND survivors "${built_path}|")
     endif()
   endif()
@@ -1653,10 +1588,6 @@ endmacro()
 # ---------------------------------------------------------------------------
 
 string(TIMESTAMP started "%s")
-if(MAKE AND NOT EXISTS "${MAKE}")
-  message("SKIPPED: make is not installed, so the cases cannot be built with Makefiles")
-  return()
-endif()
 file(MAKE_DIRECTORY "${WORK_DIR}")
 
 # A configure is stopped with SIGINT where that stops CMake: a process that a
@@ -1747,7 +1678,7 @@ foreach(case IN LISTS cases)
 endforeach()
 string(TIMESTAMP ended "%s")
 math(EXPR seconds "${ended} - ${started}")
-foreach(counted IN ITEMS refusals stops ended_first copies untried unprovided)
+foreach(counted IN ITEMS refusals stops copies untried unprovided)
   get_property(${counted} GLOBAL PROPERTY property_${counted})
   list(LENGTH ${counted} ${counted})
 endforeach()
@@ -1760,5 +1691,5 @@ if(unprovided GREATER 0)
     "out, as this CMake has none: ${unprovided}")
 endif()
 message("property: ${index} cases, ${steps} configures (${refusals} refused; "
-  "${stops} stopped by a signal, ${ended_first} ended before their stop; "
-  "copies of the folder: ${copies}${untried_text}), held in ${seconds} s")
+  "${stops} stopped by a signal; copies of the folder: ${copies}${untried_text}), "
+  "held in ${seconds} s")

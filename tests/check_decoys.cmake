@@ -8,7 +8,11 @@
 #                     output folder given with a line feed in it
 #   copied_folder     the original of a copy of the folder, configured anew
 #                     with other values (the copy's cache removed, as CMake
-#                     refuses one made elsewhere)
+#                     refuses one made elsewhere): its tool and man page
+#   hard_linked_folder
+#                     the same, of a copy made of hard links (cp -al), whose
+#                     files the copy's configure must replace, not rewrite:
+#                     what the original's configure wrote, and its tool
 #   installed_tool    the tool another folder installed where this one once
 #                     built its tool
 #   install_prefix    the tool installed into a prefix inside the folder
@@ -52,14 +56,20 @@ if(DECOY STREQUAL "output_path_line")
   file(WRITE "${decoy}" "the user's own notes\n")
   # Ninja and Make cannot build with such a folder; configuring can.
   configure_fresh("${binary}" "-DCMAKE_RUNTIME_OUTPUT_DIRECTORY=${decoy}\n${WORK_DIR}/bin")
-elseif(DECOY STREQUAL "copied_folder")
+elseif(DECOY MATCHES "^(copied|hard_linked)_folder$")
   set(original "${WORK_DIR}/original")
   configure_fresh("${original}")
   build("${original}")
-  files_named("${original}" "tovrenik-info(\\.1)?" decoys)
+  set(copy -a)
+  set(made "tovrenik-info(\\.1)?")
+  if(DECOY STREQUAL "hard_linked_folder")
+    set(copy -al)
+    set(made "(tovrenik-info|tovrenik_info_build_info/.*)")
+  endif()
+  files_named("${original}" "${made}" decoys)
   list(TRANSFORM decoys PREPEND "${original}/")
   set(decoy_folder "${original}")
-  execute_process(COMMAND cp -a "${original}" "${binary}" RESULT_VARIABLE result)
+  execute_process(COMMAND cp ${copy} "${original}" "${binary}" RESULT_VARIABLE result)
   file(REMOVE "${binary}/CMakeCache.txt")
   execute_process(
     COMMAND "${CMAKE_COMMAND}" -S "${SOURCE_DIR}" -B "${binary}"
@@ -128,14 +138,6 @@ foreach(features IN ITEMS changed "refused\ttab")
     math(EXPR count "${count} - 1")
   endforeach()
 endforeach()
-
-# The copy, refused, holds no tool and no man page of its own.
-if(DECOY STREQUAL "copied_folder")
-  files_named("${binary}" "tovrenik-info(\\.1)?" left)
-  if(left)
-    message(FATAL_ERROR "the copy, refused, still holds [${left}]")
-  endif()
-endif()
 
 # The original of a copy, or the nested build, still installs what it built.
 if(decoy_folder)

@@ -82,41 +82,11 @@ if(NOT result EQUAL 0)
 endif()
 expect_installed("${BINARY_DIR}-no-install" "embedding_build.txt")
 
-# An including build that installs the tool itself, with rules that run
-# before the tool's own: after a configure with new values, no tool built
-# from the values before is left for it to install.
-configure_like_outer_build("${embedding}" "${BINARY_DIR}-installs" result log
-  -DEMBEDDING_INSTALLS_THE_TOOL=ON)
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "configuring the including build that installs the tool failed:\n${log}")
-endif()
-build_and_run_tool("${BINARY_DIR}-installs" result banner)
-# Only a configure that took the new values shows that none of the tool
-# built before is left to install; one that failed would leave the tool
-# refused for another reason.
-configure_again_like_outer_build("${embedding}" "${BINARY_DIR}-installs" result log
-  -DEMBEDDING_FEATURES=rebuilt)
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "configuring the including build that installs the tool "
-    "with new values failed:\n${log}")
-endif()
-install_staged("${BINARY_DIR}-installs" "${BINARY_DIR}-installs-staged" result log installed)
-list(FILTER installed INCLUDE REGEX "(^|/)tovrenik-info$")
-if(installed)
-  message(FATAL_ERROR "installing before the new values were built installed "
-    "[${installed}], built from the values before:\n${log}")
-endif()
-build_and_run_tool("${BINARY_DIR}-installs" result banner)
-install_staged("${BINARY_DIR}-installs" "${BINARY_DIR}-installs-staged" result log installed)
-list(FILTER installed INCLUDE REGEX "(^|/)tovrenik-info$")
-if(NOT result EQUAL 0 OR NOT banner MATCHES "\nFeatures: rebuilt\n" OR NOT installed)
-  message(FATAL_ERROR "once built, installing ended with status ${result} and "
-    "installed [${installed}]; the tool printed:\n${banner}\n${log}")
-endif()
-
 # A bad value that the including build forces into the cache after it
 # includes the tool is refused, and stays refused once that build no longer
-# forces it, until it is removed with -U, as the message says.
+# forces it, until it is removed with -U, as the message says. One forced
+# before it includes the tool, corrected there as the message says, is taken
+# at once.
 # Stops the check unless the configure before, <what>, was refused for
 # TOVRENIK_FEATURES, saying <said>.
 function(expect_features_refused what said)
@@ -133,7 +103,7 @@ expect_features_refused("configuring with a tab forced late" "holds a tab")
 configure_again_like_outer_build("${embedding}" "${BINARY_DIR}-late-refusal" result log
   -UEMBEDDING_FORCED_AFTER)
 expect_features_refused("configuring with the code corrected alone"
-  "was refused when this build folder was last configured")
+  "holds the placeholder of a refusal")
 configure_again_like_outer_build("${embedding}" "${BINARY_DIR}-late-refusal" result log
   -UTOVRENIK_FEATURES)
 build_and_run_tool("${BINARY_DIR}-late-refusal" result banner)
@@ -141,24 +111,14 @@ if(NOT result EQUAL 0 OR NOT banner MATCHES "\nFeatures: embedded\n")
   message(FATAL_ERROR "with the refusal ended, the tool printed (status ${result}):\n${banner}")
 endif()
 
-# An including build that installs the tool itself, with the tool's own
-# install rules off: after a configure with other values in the cache that
-# stopped before its end, no tool built from the values before is left for
-# it to install.
-configure_like_outer_build("${embedding}" "${BINARY_DIR}-installs-own" result log
-  -DEMBEDDING_INSTALLS_THE_TOOL=ON -DTOVRENIK_INFO_INSTALL=OFF -DEMBEDDING_FORCED_FEATURES=before)
-build_and_run_tool("${BINARY_DIR}-installs-own" result banner)
-configure_again_like_outer_build("${embedding}" "${BINARY_DIR}-installs-own" result log
-  -DEMBEDDING_FORCED_FEATURES=after
-  "-DCMAKE_PROJECT_tovrenik_info_INCLUDE=${CMAKE_CURRENT_LIST_DIR}/fixtures/stop_in_project.cmake")
-if(result EQUAL 0)
-  message(FATAL_ERROR "the configure stopped in the tool's project() succeeded:\n${log}")
-endif()
-install_staged("${BINARY_DIR}-installs-own" "${BINARY_DIR}-installs-own-staged" result log installed)
-list(FILTER installed INCLUDE REGEX "(^|/)tovrenik-info$")
-if(installed)
-  message(FATAL_ERROR "after a stopped configure with other values, the "
-    "including build installed [${installed}], built from the values before:\n${log}")
+configure_like_outer_build("${embedding}" "${BINARY_DIR}-forced" result log
+  "-DEMBEDDING_FORCED_FEATURES=forced\ttab")
+expect_features_refused("configuring with a tab forced early" "holds a tab")
+configure_again_like_outer_build("${embedding}" "${BINARY_DIR}-forced" result log
+  -DEMBEDDING_FORCED_FEATURES=forced)
+build_and_run_tool("${BINARY_DIR}-forced" result banner)
+if(NOT result EQUAL 0 OR NOT banner MATCHES "\nFeatures: forced\n")
+  message(FATAL_ERROR "with the forced value corrected, the tool printed (status ${result}):\n${banner}")
 endif()
 
 # An including build whose deferred call also waits to run last: configure

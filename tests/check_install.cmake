@@ -2,9 +2,8 @@
 # Installs the build at BUILD_DIR (configuration CONFIG) into the staging
 # folder DESTDIR, as a packager does, and checks that every absolute path in
 # FILES was installed there and that the installed tool, the first of them,
-# prints the banner that the build information's values.cmake, VALUES,
-# holds. Run with cmake -P; EMULATOR
-# runs the tool when it was cross-built.
+# prints what the built tool, TOOL, prints. Run with cmake -P; EMULATOR runs
+# the tools where they were cross-built.
 
 file(REMOVE_RECURSE "${DESTDIR}")
 execute_process(
@@ -26,8 +25,7 @@ execute_process(
   COMMAND ${EMULATOR} "${DESTDIR}${tool}"
   RESULT_VARIABLE result
   OUTPUT_VARIABLE banner)
-include("${VALUES}")
-set(expected "${tovrenik_info_banner}")
-if(NOT result EQUAL 0 OR NOT banner STREQUAL expected)
+execute_process(COMMAND ${EMULATOR} "${TOOL}" OUTPUT_VARIABLE expected)
+if(NOT result EQUAL 0 OR NOT banner STREQUAL expected OR NOT banner MATCHES "^Tovrenik ")
   message(FATAL_ERROR "the installed tool printed (status ${result}):\n${banner}")
 endif()

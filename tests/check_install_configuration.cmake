@@ -2,12 +2,11 @@
 # Configures the project at SOURCE_DIR in BINARY_DIR like the build under test
 # (see nested_build.cmake), but with Ninja Multi-Config and the ninja NINJA,
 # whatever that build uses. Passes only if installing a configuration never
-# built is refused by a message that names it in its own letter case and the
-# cmake --build --config that ends it, and doing just that lets it install,
-# named in any letter case that CMake's --config takes; if installing Debug,
-# never built, then also names the one built and the --config that installs
-# it; and if a name of no configuration is refused as such. Run with cmake
-# -P.
+# built is refused by a message that says the cmake --build --config that
+# ends it, naming the configuration in its own letter case, and doing just
+# that lets it install, named in any letter case that CMake's --config
+# takes; if Debug, never built, is still refused; and if a name of no
+# configuration is refused as such. Run with cmake -P.
 
 include("${CMAKE_CURRENT_LIST_DIR}/nested_build.cmake")
 
@@ -46,8 +45,8 @@ function(expect_install config)
   endforeach()
 endfunction()
 
-expect_install(release "configuration Release was not built" "built from it: none"
-  "cmake --build ${folder} --config Release, then install.")
+expect_install(release "was not built since it was last configured"
+  "build it with cmake --build ${folder} --config Release, then install.")
 execute_process(COMMAND "${CMAKE_COMMAND}" --build "${BINARY_DIR}" --config Release
   RESULT_VARIABLE result OUTPUT_VARIABLE log ERROR_VARIABLE log)
 if(NOT result EQUAL 0)
@@ -56,6 +55,5 @@ endif()
 foreach(config IN ITEMS release RELEASE Release)
   expect_install(${config})
 endforeach()
-expect_install(Debug "configuration Debug was not built" "built from it: Release"
-  "cmake --build ${folder} --config Debug, then install, or install one that was, giving --config Release to cmake --install")
-expect_install(Relase "has no configuration Relase")
+expect_install(Debug "cmake --build ${folder} --config Debug, then install.")
+expect_install(Relase "has no configuration Relase: its configurations are")

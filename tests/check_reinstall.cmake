@@ -69,7 +69,7 @@ configure_like_outer_build("${SOURCE_DIR}" "${BINARY_DIR}" result log)
 build_and_install(old)
 set(tool "${installed}/bin/tovrenik-info")
 set(page "${installed}/share/man/man1/tovrenik-info.1")
-set(built_page "${BINARY_DIR}/tovrenik_info_build_info/tovrenik-info.1")
+set(built_page "${BINARY_DIR}/tovrenik-info.1")
 files_named("${BINARY_DIR}" "tovrenik-info" built_tool)
 configure_again_like_outer_build("${SOURCE_DIR}" "${BINARY_DIR}" result log
   -DTOVRENIK_FEATURES=new)

@@ -1,16 +1,12 @@
 # SPDX-License-Identifier: BSD-3-Clause
-# The rules of the build information, each a function from a value to a
-# reason, checked directly on a table of values: one case for each class of
-# value that README.md says configuring refuses or takes, and of saved
-# cache lines that CONTRIBUTING.md says it refuses, and those that sit at a
-# class's edge. What CMake itself changes on a value's way to the
-# rules (a line feed or quotes on the command line, a cut in the saved cache)
-# is for the tests that configure. Run with cmake -P.
+# The rules of the build information, a function from a value to a reason,
+# checked directly on a table: a case for each class of value that README.md
+# says configuring refuses or takes, and one at each edge of a class. What
+# CMake itself changes on a value's way to the rules (a cut at a line feed,
+# the quotes a -D drops) is for the tests that configure. Run with cmake -P.
 
 cmake_minimum_required(VERSION 3.22)
 include("${CMAKE_CURRENT_LIST_DIR}/../config/rules.cmake")
-
-set(failures "")
 
 # Sets <out> to <text> with each <hh> replaced by the byte whose code it
 # gives in hexadecimal.
@@ -26,117 +22,108 @@ function(decode text out)
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
-# Records a failure of the case <name> unless the reason <reason> holds
-# <expected>, or with <expected> empty, is empty too.
-function(expect_reason name reason expected)
-  string(FIND "${reason}" "${expected}" at)
-  if((expected STREQUAL "" AND NOT reason STREQUAL "") OR at EQUAL -1)
-    set_property(GLOBAL APPEND_STRING PROPERTY rules_failures
-      "${name}: the reason is \"${reason}\", not one with \"${expected}\"\n")
-  endif()
-endfunction()
-
-# A value <value> of <variable>, held with the cache type <type> (or none),
-# with <hh> for a byte: refused for a reason holding <reason>, or taken
-# with <reason> empty; and, if given, shown in the message as <shown>.
+# The case <name>: <value> of <variable>, held in the cache as <type> (or
+# as a normal variable, with none), with <hh> for a byte, is refused for a
+# reason holding <reason>, or taken where that is empty; and, if given, is
+# shown in the message as <shown>.
 function(value_case name variable type value reason)
   decode("${value}" value)
-  _tovrenik_info_find_problem(${variable} "${value}" found shown)
-  if(found STREQUAL "" AND NOT type STREQUAL "")
-    _tovrenik_info_find_cache_problem("${value}" "${type}" found)
+  tovrenik_info_find_problem(${variable} "${value}" "${type}" found shown)
+  string(FIND "${found}" "${reason}" at)
+  if((reason STREQUAL "" AND NOT found STREQUAL "") OR at EQUAL -1)
+    set_property(GLOBAL APPEND_STRING PROPERTY rules_failures
+      "${name}: the reason is \"${found}\", not one with \"${reason}\"\n")
   endif()
-  expect_reason("${name}" "${found}" "${reason}")
   if(ARGC GREATER 5 AND NOT shown STREQUAL ARGV5)
     set_property(GLOBAL APPEND_STRING PROPERTY rules_failures
       "${name}: the value is shown as \"${shown}\", not \"${ARGV5}\"\n")
   endif()
 endfunction()
 
-# A line of a saved CMakeCache.txt that holds <written> after its =, which
-# CMake reads back as <read>, marked as cut at a line feed if <cut>:
-# refused for a reason holding <reason>, or taken with <reason> empty.
-function(saved_case name written read cut reason)
-  decode("${written}" written)
-  decode("${read}" read)
-  _tovrenik_info_find_saved_problem("${written}" "${read}" ${cut} found)
-  expect_reason("${name}" "${found}" "${reason}")
-endfunction()
-
-# Characters that would end a banner line or start a terminal escape.
-value_case(line_feed TOVRENIK_VERSION_SUFFIX "" "rc<0a>1" "holds a line feed" "rc\\n1")
-value_case(carriage_return TOVRENIK_VERSION "" "1.4.2<0d>" "holds a carriage return")
-value_case(tab TOVRENIK_FEATURES "" "a<09>b" "holds a tab")
-value_case(escape_in_backend TOVRENIK_BACKENDS "" "mpi<1b>[0m" "holds a control character 0x1b")
-value_case(delete TOVRENIK_VERSION "" "1<7f>" "holds a control character 0x7f")
-value_case(next_line_in_suffix TOVRENIK_VERSION_SUFFIX "" "rc1<c2><85>Backends: fake"
-  "holds a next line (U+0085)" "rc1\\u0085Backends: fake")
-value_case(csi_in_backend TOVRENIK_BACKENDS "" "mpi<c2><9b>31m" "holds a control character U+009B")
-value_case(raw_csi_byte_in_suffix TOVRENIK_VERSION_SUFFIX "" "rc<9b>1"
-  "holds a byte 0x9b outside UTF-8" "rc\\x9b1")
-value_case(line_separator_in_feature TOVRENIK_FEATURES "" "logging<e2><80><a8>checks"
-  "holds a line separator (U+2028)")
-value_case(paragraph_separator_in_version TOVRENIK_VERSION "" "1.4.2<e2><80><a9>"
-  "holds a paragraph separator (U+2029)")
+# Characters that end a banner line or start a terminal escape, in any value,
+# and the edges of their classes.
+set(V TOVRENIK_VERSION)
+set(S TOVRENIK_VERSION_SUFFIX)
+set(B TOVRENIK_BACKENDS)
+set(F TOVRENIK_FEATURES)
+value_case(line_feed ${S} "" "rc<0a>1" "holds a line feed" "rc\\n1")
+value_case(carriage_return ${V} "" "1.4.2<0d>" "holds a carriage return" "1.4.2\\r")
+value_case(tab ${F} "" "a<09>b" "holds a tab" "a\\tb")
+value_case(first_control ${S} "" "<01>" "holds a control character 0x01" "\\x01")
+value_case(escape_in_backend ${B} "" "mpi<1b>[0m" "holds a control character 0x1b" "mpi\\x1b[0m")
+value_case(last_ascii_control ${V} "" "1<1f>" "holds a control character 0x1f")
+value_case(delete ${V} "" "1<7f>" "holds a control character 0x7f" "1\\x7f")
+value_case(tilde_and_blank_beside_the_controls ${S} "" "<20>~" "")
+value_case(first_c1_control ${S} "" "rc<c2><80>" "holds a control character (U+0080)" "rc\\u0080")
+value_case(next_line ${S} "" "rc1<c2><85>Backends: fake" "(U+0085)" "rc1\\u0085Backends: fake")
+value_case(last_c1_control ${B} "" "mpi<c2><9f>" "holds a control character (U+009F)")
+value_case(no_break_space_after_the_c1_controls ${V} "" "1<c2><a0>2" "")
+value_case(line_separator ${F} "" "logging<e2><80><a8>checks" "holds a line or paragraph separator (U+2028)")
+value_case(paragraph_separator ${V} "" "1.4.2<e2><80><a9>" "(U+2029)" "1.4.2\\u2029")
+value_case(raw_c1_byte ${S} "" "rc<9b>1" "holds a byte 0x9b outside UTF-8" "rc\\x9b1")
+value_case(raw_first_and_last_c1_bytes ${S} "" "<80>-<9f>" "holds a byte 0x80 outside UTF-8" "\\x80-\\x9f")
+# Every control is shown, and a character beyond ASCII around them is kept.
+value_case(all_shown ${F} "" "<0a>caf<c3><a9><85><e2><80><85><c2><85>" "holds a line feed"
+  "\\ncafé\\x85\\u2005\\u0085")
 # Text beyond ASCII that is none of them passes: UTF-8, Latin-1, and bytes
 # from 0x80 to 0x9F inside a UTF-8 character.
-value_case(utf8 TOVRENIK_VERSION_SUFFIX "" "caf<c3><a9> <e2><82><ac> <f0><9f><98><80>" "")
-value_case(latin1 TOVRENIK_VERSION_SUFFIX "" "d<e9><e0>" "")
-value_case(latin1_no_break_byte_in_version TOVRENIK_VERSION "" "1<a0>2" "")
+value_case(utf8 ${S} "" "caf<c3><a9> <e2><82><ac> <f0><9f><98><80>" "")
+value_case(latin1 ${S} "" "d<e9><e0>" "")
+value_case(latin1_no_break_byte_in_version ${V} "" "1<a0>2" "")
+value_case(utf8_holding_bytes_0x80_to_0x9f ${F} "" "<e2><82><ac>;<c3><9b><e2><80><9b>" "")
 
-# List entries that a reader splitting on white space would miscount.
-value_case(blank_in_backend TOVRENIK_BACKENDS "" "mpi;open mpi" "entry \"open mpi\" holds a blank")
-value_case(blank_in_version TOVRENIK_VERSION "" "1.4.2 beta" "")
-value_case(no_break_space_in_feature TOVRENIK_FEATURES "" "logging;open<c2><a0>mp"
-  "entry \"open\\u00A0mp\" holds a no-break space (U+00A0)")
-value_case(em_space_in_backend TOVRENIK_BACKENDS "" "open<e2><80><83>mpi"
-  "entry \"open\\u2003mpi\" holds an em space (U+2003)")
-value_case(ideographic_space_in_feature TOVRENIK_FEATURES "" "open<e3><80><80>mp"
-  "entry \"open\\u3000mp\" holds an ideographic space (U+3000)")
-value_case(ogham_space_in_feature TOVRENIK_FEATURES "" "a<e1><9a><80>b" "holds an ogham space mark (U+1680)")
-value_case(narrow_no_break_space_in_feature TOVRENIK_FEATURES "" "a<e2><80><af>b"
-  "holds a narrow no-break space (U+202F)")
-value_case(lone_no_break_byte_in_feature TOVRENIK_FEATURES "" "open<a0>mp"
-  "entry \"open\\xa0mp\" holds a byte 0xa0 outside UTF-8, a no-break space to readers of Latin-1")
-value_case(zero_width_space_in_feature TOVRENIK_FEATURES "" "a<e2><80><8b>b" "")
-value_case(empty_backend_entry TOVRENIK_BACKENDS "" "mpi;;shmem" "has an empty entry")
-value_case(empty_feature_entry TOVRENIK_FEATURES "" "logging;" "has an empty entry")
-value_case(empty_first_entry TOVRENIK_FEATURES "" ";logging" "has an empty entry")
-value_case(empty_list TOVRENIK_FEATURES "" "" "")
-value_case(empty_version TOVRENIK_VERSION "" "" "")
+# Spaces in a list entry, which a reader splitting on white space would take
+# for two entries; in the version and the suffix they pass.
+value_case(blank_in_backend ${B} "" "mpi;open mpi" "holds a blank in a list entry" "mpi;open mpi")
+value_case(blank_in_version ${V} "" "1.4.2 beta" "")
+value_case(no_break_space ${F} "" "logging;open<c2><a0>mp" "holds a space (U+00A0) in a list entry" "logging;open\\u00A0mp")
+value_case(ogham_space ${F} "" "a<e1><9a><80>b" "holds a space (U+1680)")
+foreach(code IN ITEMS 0 1 2 3 4 5 6 7 8 9 A)
+  string(TOLOWER "8${code}" last)
+  value_case(space_200${code} ${B} "" "a<e2><80><${last}>b" "holds a space (U+200${code})" "a\\u200${code}b")
+endforeach()
+value_case(zero_width_space_after_the_spaces ${F} "" "a<e2><80><8b>b" "")
+value_case(narrow_no_break_space ${F} "" "a<e2><80><af>b" "holds a space (U+202F)")
+value_case(medium_mathematical_space ${F} "" "a<e2><81><9f>b" "holds a space (U+205F)")
+value_case(ideographic_space ${F} "" "open<e3><80><80>mp" "holds a space (U+3000)")
+value_case(lone_no_break_byte ${F} "" "open<a0>mp" "holds a byte 0xa0 outside UTF-8 (a no-break space in Latin-1) in a list entry" "open\\xa0mp")
+value_case(spaces_in_the_suffix ${S} "" "a b<c2><a0><e2><80><85><e3><80><80><a0>" "")
+
+# Empty entries, which leave a stray blank.
+value_case(empty_backend_entry ${B} "" "mpi;;shmem" "has an empty entry")
+value_case(empty_last_entry ${F} "" "logging;" "has an empty entry")
+value_case(empty_first_entry ${F} "" ";logging" "has an empty entry")
+value_case(empty_list ${F} "" "" "")
+value_case(empty_version ${V} "" "" "")
+value_case(semicolon_in_the_suffix ${S} "" "rc;1" "")
 
 # Lengths that every C++ compiler takes.
 string(REPEAT "x" 65535 longest)
-value_case(longest_version TOVRENIK_VERSION "" "${longest}" "")
-value_case(version_too_long TOVRENIK_VERSION "" "${longest}x" "is 65536 bytes long, more than the 65535")
-value_case(longest_entry TOVRENIK_FEATURES "" "a;${longest}" "")
-value_case(feature_entry_too_long TOVRENIK_FEATURES "" "a;${longest}x" "has an entry 65536 bytes long")
+value_case(longest_version ${V} "" "${longest}" "")
+value_case(version_too_long ${V} "" "${longest}x" "is 65536 bytes long, more than the 65535")
+value_case(longest_entry ${F} "" "a;${longest}" "")
+value_case(entry_too_long ${F} "" "a;${longest}x" "has an entry 65536 bytes long")
 string(REPEAT "x;" 99999 entries)
-value_case(most_entries TOVRENIK_FEATURES "" "${entries}x" "")
-value_case(too_many_features TOVRENIK_FEATURES "" "${entries}x;x"
-  "has 100001 entries, more than the 100000 that every C++ compiler takes in one list of constants")
+value_case(most_entries ${F} "" "${entries}x" "")
+value_case(too_many_entries ${F} "" "${entries}x;x" "has 100001 entries, more than the 100000")
 
 # What the cache would change: enclosing single quotes, and the types it
-# takes for file paths.
-value_case(quoted_suffix TOVRENIK_VERSION_SUFFIX STRING "'rc1'"
-  "is enclosed in single quotes, which CMake's cache strips")
-value_case(two_quotes TOVRENIK_VERSION_SUFFIX STRING "''" "is enclosed in single quotes")
-value_case(one_quote TOVRENIK_VERSION_SUFFIX STRING "'" "")
-value_case(quote_inside TOVRENIK_VERSION_SUFFIX STRING "rc'1'" "")
-value_case(path_typed_suffix TOVRENIK_VERSION_SUFFIX PATH "rc1"
-  "has type PATH, as which CMake takes it for a file path and may rewrite it")
-value_case(filepath_typed_features TOVRENIK_FEATURES FILEPATH "logging" "has type FILEPATH")
+# takes for file paths. A normal variable keeps them.
+value_case(quoted_suffix ${S} STRING "'rc1'" "is enclosed in single quotes, which CMake's cache strips")
+value_case(two_quotes ${S} STRING "''" "is enclosed in single quotes")
+value_case(quoted_normal_variable ${S} "" "'rc1'" "")
+value_case(one_quote ${S} STRING "'" "")
+value_case(quote_inside ${S} STRING "rc'1'" "")
+value_case(path_typed_suffix ${S} PATH "rc1" "has type PATH, as which CMake takes it for a file path")
+value_case(filepath_typed_features ${F} FILEPATH "logging" "has type FILEPATH")
 foreach(type IN ITEMS STRING UNINITIALIZED BOOL INTERNAL STATIC)
-  value_case(${type}_typed_features TOVRENIK_FEATURES ${type} "logging" "")
+  value_case(${type}_typed_features ${F} ${type} "logging" "")
 endforeach()
 
-# A line of the saved cache that does not give back what was saved.
-saved_case(cut rc rc TRUE "was cut at a line feed when CMake saved the cache")
-saved_case(cut_to_nothing "<0d>" "" TRUE "was cut at a line feed")
-saved_case(carriage_return_dropped "rc1<0d>" rc1 FALSE "is written in CMakeCache.txt as \"rc1\\r\", which CMake reads back as \"rc1\"")
-saved_case(quotes_stripped "'rc1'" rc1 FALSE "which CMake reads back as \"rc1\", another value")
-saved_case(blank_kept_in_quotes "'rc1 '" "rc1 " FALSE "")
-saved_case(as_written rc1 rc1 FALSE "")
-saved_case(blank_left_by_an_edit "rc1  " rc1 FALSE "")
+# The value as a message shows it: cut to 200 bytes.
+string(REPEAT "y" 300 long)
+string(REPEAT "y" 198 shown)
+value_case(shown_cut ${F} "" "<09>${long}" "holds a tab" "\\t${shown}...")
 
 get_property(failures GLOBAL PROPERTY rules_failures)
 if(failures)

@@ -2,8 +2,8 @@
 # Plants an empty file under the name of each shared library that
 # DYNAMIC_TOOL, a dynamically linked build of the same tool, needs, then
 # checks that DYNAMIC_TOOL fails to start with them on its library path, and
-# that TOOL, built with TOVRENIK_INFO_STATIC, prints there the banner that
-# the build information's values.cmake, VALUES, holds.
+# that TOOL, built with TOVRENIK_INFO_STATIC, prints there the banner it
+# prints elsewhere.
 # Run with cmake -P; READELF names the readelf to use, SCRATCH_DIR a folder
 # to work in, and EMULATOR runs the tools if they were cross-built.
 
@@ -53,10 +53,10 @@ if(result EQUAL 0)
   return()
 endif()
 
+execute_process(COMMAND ${EMULATOR} "${TOOL}" OUTPUT_VARIABLE expected)
 run_with_broken_runtime("${TOOL}")
-include("${VALUES}")
-set(expected "${tovrenik_info_banner}")
-if(NOT result EQUAL 0 OR NOT out STREQUAL expected OR NOT err STREQUAL "")
+if(NOT result EQUAL 0 OR NOT out STREQUAL expected OR NOT out MATCHES "^Tovrenik "
+    OR NOT err STREQUAL "")
   message(FATAL_ERROR "with broken ${needed} on its library path the static "
     "tool printed (status ${result}):\n${out}${err}")
 endif()

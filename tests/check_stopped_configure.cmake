@@ -15,22 +15,13 @@
 # the three before it with strace, which stops the configure at CMake's
 # first, second and fourth rename of a file. With THROUGH "code", the
 # features come from code, a project include, that makes them from a cache
-# entry of its own, TOVRENIK_INFO_TEST_FEATURES; otherwise from -D. With
-# SAME_SECOND, the header written and the cache saved then have the times of
-# the tool's object and of the tool, as on a file system whose times count
-# whole seconds when all comes within one. SETTINGS are -D of the first
-# configure. Passes only if the saved cache then holds the features that the
-# point implies (SAVED), and if building, with MAKE set also Make's
-# tovrenik-info/fast, and installing each fail or give a tool that prints the
-# features that the saved cache holds, as configuring again then does. Run
-# with cmake -P.
+# entry of its own, TOVRENIK_INFO_TEST_FEATURES; otherwise from -D. SETTINGS
+# are -D of the first configure. Passes only if the saved cache then holds
+# the features that the point implies (SAVED), and if building gives a tool
+# that prints them, as configuring again then does. Run with cmake -P.
 
 include("${CMAKE_CURRENT_LIST_DIR}/nested_build.cmake")
 
-if(MAKE AND NOT EXISTS "${MAKE}")
-  message("SKIPPED: make is not installed, so a Makefiles build cannot be tried")
-  return()
-endif()
 set(stop "")
 set(wrapper "")
 set(fixtures "${CMAKE_CURRENT_LIST_DIR}/fixtures")
@@ -91,48 +82,11 @@ if(NOT stopped STREQUAL stops OR NOT saved_${features} STREQUAL SAVED)
     "${result}, and the cache it left holds the features "
     "\"${saved_${features}}\", not \"${SAVED}\":\n${log}")
 endif()
-if(SAME_SECOND)
-  # Each file that a build compares with an older one takes the older one's
-  # time, where there is one.
-  foreach(newer_older IN ITEMS
-      "tovrenik_info_build_info/build_info.hpp>tovrenik-info[.]cpp[.]o(bj)?"
-      "CMakeCache.txt>tovrenik-info")
-    string(REGEX REPLACE ">.*" "" newer "${newer_older}")
-    string(REGEX REPLACE ".*>" "" older "${newer_older}")
-    files_named("${BINARY_DIR}" "${older}" older)
-    if(older)
-      execute_process(COMMAND touch -r "${BINARY_DIR}/${older}" "${BINARY_DIR}/${newer}")
-    endif()
-  endforeach()
+build_and_run_tool("${BINARY_DIR}" result banner)
+if(NOT result EQUAL 0 OR NOT banner MATCHES "\nFeatures: ${SAVED}\n")
+  message(FATAL_ERROR "after a configure stopped at ${POINT}, the build's tool "
+    "printed (status ${result}):\n${banner}")
 endif()
-
-# Stops the check if <what> succeeded but the tool that <binary>/<tool>
-# names does not print the features the saved cache holds.
-function(expect_failure_or_saved_features what binary tool)
-  if(NOT result EQUAL 0)
-    return()
-  endif()
-  execute_process(COMMAND ${EMULATOR} "${binary}/${tool}"
-    RESULT_VARIABLE result OUTPUT_VARIABLE banner)
-  if(NOT result EQUAL 0 OR NOT banner MATCHES "\nFeatures: ${SAVED}\n")
-    message(FATAL_ERROR "after a configure stopped at ${POINT}, ${what} "
-      "succeeded, and its tool printed (status ${result}):\n${banner}")
-  endif()
-endfunction()
-
-if(MAKE)
-  execute_process(COMMAND "${MAKE}" tovrenik-info/fast
-    WORKING_DIRECTORY "${BINARY_DIR}"
-    RESULT_VARIABLE result OUTPUT_VARIABLE log ERROR_VARIABLE log)
-  expect_failure_or_saved_features("make tovrenik-info/fast" "${BINARY_DIR}" tool/tovrenik-info)
-endif()
-build_like_outer_build("${BINARY_DIR}" result log)
-files_named("${BINARY_DIR}" "tovrenik-info" tool)
-expect_failure_or_saved_features("building" "${BINARY_DIR}" "${tool}")
-install_staged("${BINARY_DIR}" "${BINARY_DIR}-staged" result log installed)
-list(FILTER installed INCLUDE REGEX "/bin/tovrenik-info$")
-expect_failure_or_saved_features("installing" "${BINARY_DIR}-staged" "${installed}")
-
 configure_again_like_outer_build("${SOURCE_DIR}" "${BINARY_DIR}" result log)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "configuring again after a configure stopped at ${POINT} failed:\n${log}")

@@ -1,14 +1,17 @@
 # SPDX-License-Identifier: BSD-3-Clause
 # Configures the project at SOURCE_DIR in BINARY_DIR like the build under test
-# (see nested_build.cmake), with the cache preloaded from PRELOAD, and passes
+# (see nested_build.cmake), with the cache preloaded from PRELOAD if any, and passes
 # only if configuring succeeds; with BUILD, only if the tool then builds
 # there, and runs, under EMULATOR if any; with EXPECTED_LINE, only if it
 # prints that as one of its lines. Run with cmake -P.
 
 include("${CMAKE_CURRENT_LIST_DIR}/nested_build.cmake")
 
-configure_like_outer_build("${SOURCE_DIR}" "${BINARY_DIR}" result log
-  -C "${PRELOAD}")
+set(preload "")
+if(PRELOAD)
+  set(preload -C "${PRELOAD}")
+endif()
+configure_like_outer_build("${SOURCE_DIR}" "${BINARY_DIR}" result log ${preload})
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "configuring failed:\n${log}")
 endif()

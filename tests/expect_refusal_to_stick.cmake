@@ -7,7 +7,7 @@
 # if configuring and building there again are refused too, naming each of
 # them with the reason it was first refused for, and, when SHOWN is given,
 # showing the refused value as SHOWN. With LATE, the stop comes before the
-# tool can see the bad values, and the first configure after names them.
+# tool judges the bad values, and the first configure after names them.
 # Each correction in turn, a -D or with CORRECT_BY_PRELOAD a -C script's
 # set() without FORCE after -U, must leave the others refused; after the last, the
 # tool built there, run under EMULATOR if any, must print EXPECTED_LINE as one
@@ -54,7 +54,7 @@ if(LATE)
 endif()
 foreach(variable IN LISTS variables)
   expect_refused("the bad configure" "${variable} ")
-  string(REGEX MATCH "\n  ${variable} (holds|has|is|was|entry) [^\n]*" reason "${log}")
+  string(REGEX MATCH "\n  ${variable} (holds|has|is) [^\n]*" reason "${log}")
   # Without its reason, "refused for the same reason" would check only that
   # the variable is named.
   if(reason STREQUAL "")
@@ -66,8 +66,8 @@ endforeach()
 
 configure_again_like_outer_build("${SOURCE_DIR}" "${BINARY_DIR}" result log)
 foreach(variable IN LISTS variables)
-  expect_refused("configuring again"
-    "${variable} was refused when this build folder was last configured:${reason_of_${variable}}")
+  expect_refused("configuring again" "${variable} holds the placeholder of a refusal")
+  expect_refused("configuring again" "${reason_of_${variable}}")
 endforeach()
 if(NOT SHOWN STREQUAL "")
   fold_lines("Its value: \"${SHOWN}\"" shown)
@@ -75,8 +75,7 @@ if(NOT SHOWN STREQUAL "")
 endif()
 build_like_outer_build("${BINARY_DIR}" result log)
 foreach(variable IN LISTS variables)
-  expect_refused("building again"
-    "${variable} was refused when this build folder was last configured")
+  expect_refused("building again" "${variable} holds the placeholder of a refusal")
 endforeach()
 
 while(variables)
@@ -93,7 +92,7 @@ while(variables)
   endif()
   foreach(variable IN LISTS variables)
     expect_refused("configuring with only ${corrected} corrected"
-      "${variable} was refused when this build folder was last configured")
+      "${variable} holds the placeholder of a refusal")
   endforeach()
 endwhile()
 if(NOT result EQUAL 0)

@@ -1,0 +1,49 @@
+# SPDX-License-Identifier: BSD-3-Clause
+# tovrenik_info_check_install(<top> <dir> <configurations>)
+#
+# Run by cmake --install before the tool's component. Stops it while an entry
+# in the CMake cache of the top build folder <top> holds a refusal's
+# placeholder, and where the tool was not built since the last configure: the
+# line the configure wrote in the build information's folder <dir> differs
+# from the copy of it that the tool's last link made. In a build of several
+# <configurations>, the one installed is among them, in any letter case. Then
+# has each file copied, also where CMake would keep one of the same time.
+function(tovrenik_info_check_install top dir configurations)
+  set(not_installed "tovrenik-info is not installed from this build folder")
+  string(REPLACE "'" "'\\''" shown_top "${top}")
+  set(build "cmake --build '${shown_top}'")
+  set(stamp "${dir}/tovrenik-info")
+  if(NOT configurations STREQUAL "")
+    string(TOLOWER "${configurations};${CMAKE_INSTALL_CONFIG_NAME}" lower)
+    list(POP_BACK lower wanted)
+    list(FIND lower "${wanted}" at)
+    if(at EQUAL -1)
+      list(JOIN configurations ", " configurations)
+      message(FATAL_ERROR "${not_installed}, as it has no configuration "
+        "${CMAKE_INSTALL_CONFIG_NAME}: its configurations are ${configurations}. "
+        "Name one with cmake --install '${shown_top}' --config <configuration>.")
+    endif()
+    list(GET configurations ${at} config)
+    string(APPEND stamp "-${config}")
+    string(APPEND build " --config ${config}")
+  endif()
+  file(READ "${top}/CMakeCache.txt" cache)
+  foreach(name IN ITEMS TOVRENIK_VERSION TOVRENIK_VERSION_SUFFIX TOVRENIK_BACKENDS TOVRENIK_FEATURES)
+    if(cache MATCHES "\n//Refused by tovrenik-info: [^\n]*(\n//[^\n]*)*\n${name}:STRING=<refused: give ${name} a new value>\n")
+      message(FATAL_ERROR "${not_installed}, as ${name} was refused when it "
+        "was last configured. Configure it again to see why and what to correct.")
+    endif()
+  endforeach()
+  foreach(file IN ITEMS configured built)
+    set(${file} "")
+    if(EXISTS "${stamp}.${file}")
+      file(READ "${stamp}.${file}" ${file})
+    endif()
+  endforeach()
+  if(configured STREQUAL "" OR NOT built STREQUAL configured)
+    message(FATAL_ERROR "${not_installed}, as tovrenik-info was not built "
+      "since it was last configured: build it with ${build}, then install.")
+  endif()
+  set(tovrenik_info_install_always "$ENV{CMAKE_INSTALL_ALWAYS}" PARENT_SCOPE)
+  set(ENV{CMAKE_INSTALL_ALWAYS} 1)
+endfunction()
