@@ -856,11 +856,13 @@ INSTANTIATE_TEST_SUITE_P(
                           "Tovrenik 1.4.2 (d\xe9\xe0)\n"
                           "Backends: mpi\n"
                           "Features: \xe2\x82\xac \xc3\x9b\xe2\x80\x9b \xe9\n"},
-        configured_banner{"characters_to_escape",
-                          "Tovrenik 1.4.2 (\"rc1\" C:\\new\\\?\?= \xc3\xa9)\n"
-                          "Backends: mpi\n"
-                          "Features: say\"hi\" back\\slash c++ "
-                          "caf\xc3\xa9\xe2\x80\x90\xe6\x97\xa5\xe6\x9c\xac\n"}),
+        configured_banner{
+            "characters_to_escape",
+            "Tovrenik 1.4.2 (\"rc1\" C:\\new\\\?\?= \xc3\xa9 "
+            "$<1:x> ${y} @z@)\n"
+            "Backends: mpi\n"
+            "Features: say\"hi\" back\\slash c++ "
+            "caf\xc3\xa9\xe2\x80\x90\xe6\x97\xa5\xe6\x9c\xac $<0:y>\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
