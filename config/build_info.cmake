@@ -2,15 +2,13 @@
 # The build information: TOVRENIK_VERSION, _VERSION_SUFFIX, _BACKENDS and
 # _FEATURES, judged once as the configure ends and written as a C++ header.
 
-include_guard(GLOBAL)
 include("${CMAKE_CURRENT_LIST_DIR}/rules.cmake")
 
 # tovrenik_info_mark_cut_values()
 #
 # Called before project(), which may stop the configure. CMake saves the
-# cache of a configure that stopped, cutting a value at a line feed, and the
-# next reads what is left without a word: each entry that the saved cache
-# marks so holds a refusal's placeholder, unless code sets a new value.
+# cache of a configure that stopped, cutting a value at a line feed: each
+# entry it marks so gets a refusal's placeholder, unless code sets it anew.
 function(tovrenik_info_mark_cut_values)
   set(saved "")
   if(EXISTS "${CMAKE_BINARY_DIR}/CMakeCache.txt")
@@ -37,28 +35,20 @@ function(tovrenik_info_judge_build_info)
   # <stamp>.built, the copy that the tool's last link made.
   get_property(multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
   set(stamp "${dir}/tovrenik-info$<$<BOOL:${multi_config}>:-$<CONFIG>>")
-  # The four that no code has set in this folder, where none does later: the
-  # judgement at the end tells them from ones set empty.
-  set(unset "")
-  foreach(name IN ITEMS TOVRENIK_VERSION TOVRENIK_VERSION_SUFFIX TOVRENIK_BACKENDS TOVRENIK_FEATURES)
-    if(NOT DEFINED ${name})
-      list(APPEND unset ${name})
-    endif()
-  endforeach()
-  set_target_properties(${target} PROPERTIES TOVRENIK_INFO_DIR "${dir}" TOVRENIK_INFO_UNSET "${unset}" TOVRENIK_INFO_STAMP "${stamp}")
+  set_target_properties(${target} PROPERTIES TOVRENIK_INFO_DIR "${dir}" TOVRENIK_INFO_STAMP "${stamp}")
   set_property(GLOBAL PROPERTY TOVRENIK_INFO_ROUNDS 0)
   # TOVRENIK_VERSION has an entry once given, and is the project's till then.
   set(TOVRENIK_VERSION_SUFFIX "" CACHE STRING "Text shown in parentheses after the version, such as rc1; may be empty")
   set(TOVRENIK_BACKENDS "mpi" CACHE STRING "Backends the library's build includes, a CMake list in banner order")
   set(TOVRENIK_FEATURES "" CACHE STRING "Features the library's build includes, a CMake list in banner order")
+  cmake_language(DEFER CALL _tovrenik_info_note_unset)
   cmake_language(DEFER DIRECTORY "${CMAKE_SOURCE_DIR}" CALL _tovrenik_info_judge)
 endfunction()
 
 # tovrenik_info_write_build_info(<target> <dir> <version> <suffix> <backends> <features>)
 #
-# Writes the four values, as given and unjudged, as build information in
-# <dir>, and makes <target> the INTERFACE library that names it, for
-# tovrenik_info_add_tool: the tests' values of their own.
+# Writes the four values, as given and unjudged, as the build information in
+# <dir> that the INTERFACE library <target> names: the tests' own values.
 function(tovrenik_info_write_build_info target dir version suffix backends features)
   add_library(${target} INTERFACE)
   set_target_properties(${target} PROPERTIES TOVRENIK_INFO_DIR "${dir}")
@@ -66,9 +56,8 @@ function(tovrenik_info_write_build_info target dir version suffix backends featu
   file(GENERATE OUTPUT "${dir}/build_info.hpp" CONTENT "${header}")
 endfunction()
 
-# Puts a refusal's placeholder in the cache entry of <name>, which may not
-# keep a refused value as it is, with help that says why, <details>, and what
-# to correct. It is one where both value and help say so.
+# Puts a refusal's placeholder in the entry of <name>, with help that says
+# why, <details>, and what to correct: a placeholder where both say so.
 function(_tovrenik_info_placeholder name details)
   string(CONCAT advice "${name} is in the CMake cache of this build folder. "
     "Give it anew with -D${name}=<value> (on the command line, or in the "
@@ -83,10 +72,22 @@ function(_tovrenik_info_placeholder name details)
   set_property(CACHE ${name} PROPERTY HELPSTRING "Refused by tovrenik-info: ${details}\n${advice}")
 endfunction()
 
-# Judges the four values as the tool's folder sees them at the end of the
-# configure, reporting each refused one, and has the header of those accepted
-# written with the build files. Runs after later deferred calls, going to the
-# end at most 16 times.
+# Notes, as the tool's folder ends, after the calls deferred to it before,
+# the four that no code set there, as none does later: the judgement tells
+# them from ones set empty.
+function(_tovrenik_info_note_unset)
+  set(unset "")
+  foreach(name IN ITEMS TOVRENIK_VERSION TOVRENIK_VERSION_SUFFIX TOVRENIK_BACKENDS TOVRENIK_FEATURES)
+    if(NOT DEFINED ${name})
+      list(APPEND unset ${name})
+    endif()
+  endforeach()
+  set_target_properties(tovrenik_info_build_info PROPERTIES TOVRENIK_INFO_UNSET "${unset}")
+endfunction()
+
+# Judges the four values as the tool's folder sees them as the configure
+# ends, reporting each refused, and has the header of those accepted written
+# with the build files. Runs after later deferred calls, up to 16 rounds.
 function(_tovrenik_info_judge)
   set(target tovrenik_info_build_info)
   get_property(rounds GLOBAL PROPERTY TOVRENIK_INFO_ROUNDS)

@@ -1,19 +1,19 @@
 # SPDX-License-Identifier: BSD-3-Clause
-# tovrenik_info_check_install(<top> <dir> <configurations>)
+# tovrenik_info_check_install(<top> <dir> <multi_config> <configurations>)
 #
 # Run by cmake --install before the tool's component. Stops it while an entry
 # in the CMake cache of the top build folder <top> holds a refusal's
 # placeholder, and where the tool was not built since the last configure: the
 # line the configure wrote in the build information's folder <dir> differs
-# from the copy of it that the tool's last link made. In a build of several
-# <configurations>, the one installed is among them, in any letter case. Then
-# has each file copied, also where CMake would keep one of the same time.
-function(tovrenik_info_check_install top dir configurations)
+# from the copy that the tool's last link made. With <multi_config>, the
+# configuration installed is one of <configurations>, in any letter case.
+# Then has each file copied, also where CMake keeps one of the same time.
+function(tovrenik_info_check_install top dir multi_config configurations)
   set(not_installed "tovrenik-info is not installed from this build folder")
   string(REPLACE "'" "'\\''" shown_top "${top}")
-  set(build "cmake --build '${shown_top}'")
+  set(build "cmake --build '${shown_top}' --target tovrenik-info")
   set(stamp "${dir}/tovrenik-info")
-  if(NOT configurations STREQUAL "")
+  if(multi_config)
     string(TOLOWER "${configurations};${CMAKE_INSTALL_CONFIG_NAME}" lower)
     list(POP_BACK lower wanted)
     list(FIND lower "${wanted}" at)
@@ -34,13 +34,12 @@ function(tovrenik_info_check_install top dir configurations)
         "was last configured. Configure it again to see why and what to correct.")
     endif()
   endforeach()
-  foreach(file IN ITEMS configured built)
-    set(${file} "")
-    if(EXISTS "${stamp}.${file}")
-      file(READ "${stamp}.${file}" ${file})
-    endif()
-  endforeach()
-  if(configured STREQUAL "" OR NOT built STREQUAL configured)
+  file(READ "${stamp}.configured" configured)
+  set(built "")
+  if(EXISTS "${stamp}.built")
+    file(READ "${stamp}.built" built)
+  endif()
+  if(NOT built STREQUAL configured)
     message(FATAL_ERROR "${not_installed}, as tovrenik-info was not built "
       "since it was last configured: build it with ${build}, then install.")
   endif()

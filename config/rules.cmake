@@ -1,29 +1,28 @@
 # SPDX-License-Identifier: BSD-3-Clause
-include_guard(GLOBAL)
 
 # tovrenik_info_find_problem(<name> <value> <type> <out_reason> <out_shown>)
 #
 # Sets <out_reason> to why <value> of <name>, held in the CMake cache as
 # <type> (empty for a normal variable), cannot reach the banner intact, or to
 # nothing; and <out_shown> to <value> with each character that a rule names
-# made visible (\n, \x1b, \u2028), cut to 200 bytes, for a message. Lists
-# are judged by entry, as CMake splits them, in time linear in their size.
+# made visible (\n, \x1b, \u2028), 200 bytes of it around the first, for a
+# message. Lists are judged by entry, as CMake splits them, in linear time.
 function(tovrenik_info_find_problem name value type out_reason out_shown)
   string(REGEX MATCH "_(BACKENDS|FEATURES)$" list "${name}")  # one of the lists
   string(ASCII 1 0x1)
   set(reason "")
+  set(first "")
   set(shown "${value}")
   if(value MATCHES "[^!-~]")  # a blank, a control or a byte beyond ASCII
     foreach(hex IN ITEMS 2 1f 7f 80 81 8a 8f 90 9a 9f a0 a8 a9 af bf c2 df e0 e1 e2 e3 ec ed ee ef f0 f1 f3 f4 ff)
       math(EXPR code "0x${hex}")
       string(ASCII ${code} 0x${hex})
     endforeach()
-    # Each rule: what it finds, as a regular expression over the bytes, and
-    # what that is, with its code at the @. A control ends a banner line or
-    # starts a terminal escape, as a byte from 0x80 to 0x9F outside UTF-8
-    # does where a terminal reads 8-bit text; in a list, a space makes a
-    # reader that splits on white space count the entries wrong. A byte
-    # outside UTF-8 stands between 0x01 and 0x02.
+    # Each rule: what it finds (a regular expression over the bytes, where a
+    # byte outside UTF-8 stands between 0x01 and 0x02) and what that is, its
+    # code at the @. A control ends a line or starts a terminal escape, as a
+    # byte 0x80 to 0x9F outside UTF-8 does for terminals of 8-bit text; a
+    # space makes a reader that splits on white space miscount entries.
     set(breaks ", which a line of the banner must not hold")
     set(splits " in a list entry, which would then read as two entries")
     set(rules
@@ -45,9 +44,8 @@ function(tovrenik_info_find_problem name value type out_reason out_shown)
       if(pattern MATCHES "[${0x80}-${0xff}]" AND NOT value MATCHES "[${0x80}-${0xff}]")
         continue()
       elseif(pattern MATCHES "[${0x80}-${0xff}]" AND NOT shown MATCHES "[${0x1}${0x2}]")
-        # Each character beyond ASCII between 0x01 and 0x02, once the
-        # controls are shown: a well-formed UTF-8 sequence as one, any other
-        # byte alone.
+        # Once the controls are shown: each character beyond ASCII between
+        # 0x01 and 0x02, a well-formed UTF-8 sequence as one, a byte alone.
         set(tail "[${0x80}-${0xbf}]")
         string(CONCAT unit
           "([${0xc2}-${0xdf}]${tail}|${0xe0}[${0xa0}-${0xbf}]${tail}"
@@ -76,6 +74,7 @@ function(tovrenik_info_find_problem name value type out_reason out_shown)
         endif()
         if(reason STREQUAL "")
           string(REPLACE "@" "${code}" reason "holds ${what}")
+          set(first "${visible}")
         endif()
         string(REPLACE "${sequence}" "${visible}" shown "${shown}")
       endforeach()
@@ -118,6 +117,12 @@ function(tovrenik_info_find_problem name value type out_reason out_shown)
     set(reason "is enclosed in single quotes, which CMake's cache strips when it reads the value back")
   endif()
 
+  string(FIND "${shown}" "${first}" at)
+  if(at GREATER 150)
+    math(EXPR at "${at} - 50")
+    string(SUBSTRING "${shown}" ${at} -1 shown)
+    set(shown "...${shown}")
+  endif()
   string(SUBSTRING "${shown}" 0 200 cut)
   if(NOT cut STREQUAL shown)
     set(shown "${cut}...")

@@ -4,7 +4,9 @@
 # again after a configure that changes no value of the banner, giving another
 # install prefix and a compilation database, without a build; and again once
 # the built tool's bytes were changed by hand, as a packager's strip does,
-# installing the tool as it stands. Run with cmake -P.
+# installing the tool as it stands; and, in a folder of one configuration,
+# once built after its build type was given in other letters. Run with
+# cmake -P.
 
 include("${CMAKE_CURRENT_LIST_DIR}/nested_build.cmake")
 
@@ -41,3 +43,14 @@ endif()
 expect_installed("a configure with another install prefix")
 file(APPEND "${tool}" "bytes that a strip by hand would have changed")
 expect_installed("a change of the built tool's bytes")
+load_cache("${BINARY_DIR}" READ_WITH_PREFIX "" CMAKE_BUILD_TYPE)
+string(TOLOWER "${CMAKE_BUILD_TYPE}" other)
+if(other STREQUAL CMAKE_BUILD_TYPE)
+  string(TOUPPER "${CMAKE_BUILD_TYPE}" other)
+endif()
+if(NOT GENERATOR MATCHES "Multi-Config" AND NOT other STREQUAL CMAKE_BUILD_TYPE)
+  configure_again_like_outer_build("${SOURCE_DIR}" "${BINARY_DIR}" result log
+    "-DCMAKE_BUILD_TYPE=${other}")
+  build_like_outer_build("${BINARY_DIR}" result log)
+  expect_installed("a build with the build type given as ${other}")
+endif()

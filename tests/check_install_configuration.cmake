@@ -46,8 +46,8 @@ function(expect_install config)
 endfunction()
 
 expect_install(release "was not built since it was last configured"
-  "build it with cmake --build ${folder} --config Release, then install.")
-execute_process(COMMAND "${CMAKE_COMMAND}" --build "${BINARY_DIR}" --config Release
+  "build it with cmake --build ${folder} --target tovrenik-info --config Release, then install.")
+execute_process(COMMAND "${CMAKE_COMMAND}" --build "${BINARY_DIR}" --target tovrenik-info --config Release
   RESULT_VARIABLE result OUTPUT_VARIABLE log ERROR_VARIABLE log)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "building Release, as the message said, failed:\n${log}")
@@ -55,5 +55,5 @@ endif()
 foreach(config IN ITEMS release RELEASE Release)
   expect_install(${config})
 endforeach()
-expect_install(Debug "cmake --build ${folder} --config Debug, then install.")
+expect_install(Debug "cmake --build ${folder} --target tovrenik-info --config Debug, then install.")
 expect_install(Relase "has no configuration Relase: its configurations are")

@@ -187,3 +187,12 @@ tovrenik_info_property_case(alone
   ADVICE
   STEP INCLUDE_CACHE TOVRENIK_VERSION_SUFFIX h7a D TOVRENIK_VERSION_SUFFIX h78.h3d.h63
   STEP INCLUDE TOVRENIK_VERSION h32.h6d PROVIDER_FORCE TOVRENIK_VERSION_SUFFIX hc080.h22)
+
+# A value cut at a line feed by a configure that CMake stopped, then another
+# that stops before the tool's code: CMake drops its mark of the cut as it
+# saves the cache again, and the next configure takes what the cut left.
+tovrenik_info_property_case(alone
+  STEP D TOVRENIK_FEATURES h61
+  FAIL_C D TOVRENIK_FEATURES h6c6f670a676564
+  FAIL_C
+  STEP)
