@@ -35,14 +35,15 @@ function(tovrenik_info_judge_build_info)
   # <stamp>.built, the copy that the tool's last link made.
   get_property(multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
   set(stamp "${dir}/tovrenik-info$<$<BOOL:${multi_config}>:-$<CONFIG>>")
-  set_target_properties(${target} PROPERTIES TOVRENIK_INFO_DIR "${dir}" TOVRENIK_INFO_STAMP "${stamp}")
+  cmake_language(DEFER CALL _tovrenik_info_note_unset)
+  cmake_language(DEFER DIRECTORY "${CMAKE_SOURCE_DIR}" ID_VAR judge CALL _tovrenik_info_judge)
+  set_target_properties(${target} PROPERTIES TOVRENIK_INFO_DIR "${dir}" TOVRENIK_INFO_STAMP "${stamp}"
+    TOVRENIK_INFO_JUDGE "${judge}")
   set_property(GLOBAL PROPERTY TOVRENIK_INFO_ROUNDS 0)
   # TOVRENIK_VERSION has an entry once given, and is the project's till then.
   set(TOVRENIK_VERSION_SUFFIX "" CACHE STRING "Text shown in parentheses after the version, such as rc1; may be empty")
   set(TOVRENIK_BACKENDS "mpi" CACHE STRING "Backends the library's build includes, a CMake list in banner order")
   set(TOVRENIK_FEATURES "" CACHE STRING "Features the library's build includes, a CMake list in banner order")
-  cmake_language(DEFER CALL _tovrenik_info_note_unset)
-  cmake_language(DEFER DIRECTORY "${CMAKE_SOURCE_DIR}" CALL _tovrenik_info_judge)
 endfunction()
 
 # tovrenik_info_write_build_info(<target> <dir> <version> <suffix> <backends> <features>)
@@ -72,13 +73,16 @@ function(_tovrenik_info_placeholder name details)
   set_property(CACHE ${name} PROPERTY HELPSTRING "Refused by tovrenik-info: ${details}\n${advice}")
 endfunction()
 
-# Notes, as the tool's folder ends, after the calls deferred to it before,
-# the four that no code set there, as none does later: the judgement tells
-# them from ones set empty.
+# Notes, as the tool's folder ends, the four that no code set there, where no
+# call deferred there is left to set one: the judgement tells them from ones
+# set empty, and asks the folder where it cannot.
 function(_tovrenik_info_note_unset)
+  cmake_language(DEFER GET_CALL_IDS later)
+  get_target_property(judge tovrenik_info_build_info TOVRENIK_INFO_JUDGE)
+  list(REMOVE_ITEM later ${judge})
   set(unset "")
   foreach(name IN ITEMS TOVRENIK_VERSION TOVRENIK_VERSION_SUFFIX TOVRENIK_BACKENDS TOVRENIK_FEATURES)
-    if(NOT DEFINED ${name})
+    if(NOT later AND NOT DEFINED ${name})
       list(APPEND unset ${name})
     endif()
   endforeach()
@@ -98,9 +102,8 @@ function(_tovrenik_info_judge)
     cmake_language(DEFER DIRECTORY "${CMAKE_SOURCE_DIR}" CALL _tovrenik_info_judge)
     return()
   elseif(later)
-    message(WARNING "tovrenik-info judged its build information before calls "
-      "deferred to the end of the configure, as they kept deferring themselves "
-      "after it 16 times: a value they set is not in the tool built now.")
+    message(WARNING "tovrenik-info judged its build information before calls deferred to the end of the "
+      "configure, as they kept deferring themselves after it 16 times: a value they set is not in the tool built now.")
   endif()
   get_property(tool_dir GLOBAL PROPERTY TOVRENIK_INFO_INCLUDED_FROM)
   get_target_property(unset ${target} TOVRENIK_INFO_UNSET)

@@ -5,13 +5,12 @@
 # Sets <out_reason> to why <value> of <name>, held in the CMake cache as
 # <type> (empty for a normal variable), cannot reach the banner intact, or to
 # nothing; and <out_shown> to <value> with each character that a rule names
-# made visible (\n, \x1b, \u2028), 200 bytes of it around the first, for a
-# message. Lists are judged by entry, as CMake splits them, in linear time.
+# made visible (\n, \x1b, \u2028), cut to 200 bytes, for a message. Lists
+# are judged by entry, as CMake splits them, in time linear in their size.
 function(tovrenik_info_find_problem name value type out_reason out_shown)
   string(REGEX MATCH "_(BACKENDS|FEATURES)$" list "${name}")  # one of the lists
   string(ASCII 1 0x1)
   set(reason "")
-  set(first "")
   set(shown "${value}")
   if(value MATCHES "[^!-~]")  # a blank, a control or a byte beyond ASCII
     foreach(hex IN ITEMS 2 1f 7f 80 81 8a 8f 90 9a 9f a0 a8 a9 af bf c2 df e0 e1 e2 e3 ec ed ee ef f0 f1 f3 f4 ff)
@@ -74,7 +73,6 @@ function(tovrenik_info_find_problem name value type out_reason out_shown)
         endif()
         if(reason STREQUAL "")
           string(REPLACE "@" "${code}" reason "holds ${what}")
-          set(first "${visible}")
         endif()
         string(REPLACE "${sequence}" "${visible}" shown "${shown}")
       endforeach()
@@ -117,12 +115,6 @@ function(tovrenik_info_find_problem name value type out_reason out_shown)
     set(reason "is enclosed in single quotes, which CMake's cache strips when it reads the value back")
   endif()
 
-  string(FIND "${shown}" "${first}" at)
-  if(at GREATER 150)
-    math(EXPR at "${at} - 50")
-    string(SUBSTRING "${shown}" ${at} -1 shown)
-    set(shown "...${shown}")
-  endif()
   string(SUBSTRING "${shown}" 0 200 cut)
   if(NOT cut STREQUAL shown)
     set(shown "${cut}...")

@@ -120,15 +120,10 @@ foreach(type IN ITEMS STRING UNINITIALIZED BOOL INTERNAL STATIC)
   value_case(${type}_typed_features ${F} ${type} "logging" "")
 endforeach()
 
-# The value as a message shows it: 200 bytes, from shortly before the first
-# character refused.
+# The value as a message shows it: cut to 200 bytes.
 string(REPEAT "y" 300 long)
 string(REPEAT "y" 198 shown)
 value_case(shown_cut ${F} "" "<09>${long}" "holds a tab" "\\t${shown}...")
-string(REPEAT "y" 50 before)
-string(REPEAT "y" 145 after)
-value_case(shown_around_the_first ${F} "" "${long}<09>${long}" "holds a tab"
-  "...${before}\\t${after}...")
 
 get_property(failures GLOBAL PROPERTY rules_failures)
 if(failures)
