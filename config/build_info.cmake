@@ -29,15 +29,15 @@ endfunction()
 # judged and written there as the configure ends. Called in the tool's folder.
 function(tovrenik_info_judge_build_info)
   set(target tovrenik_info_build_info)
-  add_library(${target} INTERFACE)
   set(dir "${CMAKE_CURRENT_BINARY_DIR}/tovrenik_info_build_info")
+  _tovrenik_info_build_info_library(${target} "${dir}")
   # Installing compares <stamp>.configured, written with the header, with
   # <stamp>.built, the copy that the tool's last link made.
   get_property(multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
   set(stamp "${dir}/tovrenik-info$<$<BOOL:${multi_config}>:-$<CONFIG>>")
   cmake_language(DEFER CALL _tovrenik_info_note_unset)
   cmake_language(DEFER DIRECTORY "${CMAKE_SOURCE_DIR}" ID_VAR judge CALL _tovrenik_info_judge)
-  set_target_properties(${target} PROPERTIES TOVRENIK_INFO_DIR "${dir}" TOVRENIK_INFO_STAMP "${stamp}"
+  set_target_properties(${target} PROPERTIES TOVRENIK_INFO_STAMP "${stamp}"
     TOVRENIK_INFO_JUDGE "${judge}")
   set_property(GLOBAL PROPERTY TOVRENIK_INFO_ROUNDS 0)
   # TOVRENIK_VERSION has an entry once given, and is the project's till then.
@@ -51,10 +51,19 @@ endfunction()
 # Writes the four values, as given and unjudged, as the build information in
 # <dir> that the INTERFACE library <target> names: the tests' own values.
 function(tovrenik_info_write_build_info target dir version suffix backends features)
-  add_library(${target} INTERFACE)
-  set_target_properties(${target} PROPERTIES TOVRENIK_INFO_DIR "${dir}")
+  _tovrenik_info_build_info_library(${target} "${dir}")
   _tovrenik_info_header("${version}" "${suffix}" "${backends}" "${features}" header)
   file(GENERATE OUTPUT "${dir}/build_info.hpp" CONTENT "${header}")
+endfunction()
+
+# Makes <target> the INTERFACE library that has the main routine include the
+# header in <dir> by its absolute path, which no include directory that a
+# larger build or a toolchain adds can shadow: a compile option, as CMake
+# drops a definition holding a '#', which a build folder's path may.
+function(_tovrenik_info_build_info_library target dir)
+  add_library(${target} INTERFACE)
+  target_compile_options(${target} INTERFACE "-DTOVRENIK_INFO_BUILD_INFO=\"${dir}/build_info.hpp\"")
+  set_target_properties(${target} PROPERTIES TOVRENIK_INFO_DIR "${dir}")
 endfunction()
 
 # Puts a refusal's placeholder in the entry of <name>, with help that says

@@ -15,9 +15,10 @@
 #include <iostream>
 #include <string_view>
 
-// The build information, which the build writes beside the copy of this
-// file that it compiles: a quoted name is looked up first in that folder.
-#include "build_info.hpp"
+// The build information, a header that configuring writes in the build
+// folder and names here by its absolute path, so that no header of the same
+// name on an include path can stand in for it.
+#include TOVRENIK_INFO_BUILD_INFO
 
 namespace {
 
