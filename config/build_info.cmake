@@ -125,7 +125,6 @@ function(_tovrenik_info_judge)
     # What the tool's folder sees: a normal variable apart from the entry
     # hides it, and both are judged; where it sees neither, the default.
     get_directory_property(value DIRECTORY "${tool_dir}" DEFINITION ${name})
-    get_property(cached CACHE ${name} PROPERTY VALUE)
     set(defined "")
     if(NOT DEFINED CACHE{${name}} AND value STREQUAL "" AND NOT name IN_LIST unset)
       get_directory_property(defined DIRECTORY "${tool_dir}" VARIABLES)  # set empty?
@@ -133,9 +132,41 @@ function(_tovrenik_info_judge)
     if(DEFINED CACHE{${name}} OR NOT value STREQUAL "" OR name IN_LIST defined)
       set(value_${name} "${value}")
     endif()
-    if(NOT value STREQUAL cached OR name IN_LIST defined)
-      tovrenik_info_find_problem(${name} "${value}" "" reason shown)
+    # The entry first, so that a normal variable that code built from it (as
+    # list(APPEND) does) is blamed only for the bytes that the code added.
+    set(entry_refused FALSE)
+    if(DEFINED CACHE{${name}})
+      set(cached "$CACHE{${name}}")
+      get_property(help CACHE ${name} PROPERTY HELPSTRING)
+      get_property(type CACHE ${name} PROPERTY TYPE)
+      tovrenik_info_find_problem(${name} "${cached}" "${type}" reason shown)
+      if(cached STREQUAL "<refused: give ${name} a new value>"
+          AND help MATCHES "^Refused by tovrenik-info: (.*)")
+        message(SEND_ERROR "${name} holds the placeholder of a refusal, which "
+          "stands until ${name} gets a new value or is removed with -U${name}. "
+          "The refusal:\n${name} ${CMAKE_MATCH_1}")
+        set(entry_refused TRUE)
+      elseif(NOT reason STREQUAL "")
+        _tovrenik_info_placeholder(${name} "${reason}.\nIts value: \"${shown}\"")
+        get_property(help CACHE ${name} PROPERTY HELPSTRING)
+        string(REGEX REPLACE "^Refused by tovrenik-info: " "${name} " help "${help}")
+        message(SEND_ERROR "${help}\nThe cache holds a placeholder instead of "
+          "the value until it gets a new one: until then, configuring in this "
+          "build folder stops with this message, and building and installing "
+          "there stop too.")
+        set(entry_refused TRUE)
+      else()
+        set_property(CACHE ${name} PROPERTY TYPE STRING)  # which -U removes
+      endif()
+    endif()
+    if(NOT DEFINED CACHE{${name}} OR NOT value STREQUAL cached)
+      set(added "${value}")
+      if(entry_refused AND NOT cached STREQUAL "")  # its bytes judged already
+        string(REPLACE "${cached}" "x" added "${value}")
+      endif()
+      tovrenik_info_find_problem(${name} "${added}" "" reason shown)
       if(NOT reason STREQUAL "")
+        tovrenik_info_find_problem(${name} "${value}" "" unused shown)
         message(SEND_ERROR "${name} ${reason}.\nIts value: \"${shown}\"\n${name} is "
           "set as a normal variable by code (the build that includes tovrenik-info, a "
           "toolchain file, a project include or a dependency provider), which a -D "
@@ -143,29 +174,8 @@ function(_tovrenik_info_judge)
         set(refused TRUE)
       endif()
     endif()
-    if(NOT DEFINED CACHE{${name}})
-      continue()
-    endif()
-    get_property(help CACHE ${name} PROPERTY HELPSTRING)
-    get_property(type CACHE ${name} PROPERTY TYPE)
-    tovrenik_info_find_problem(${name} "$CACHE{${name}}" "${type}" reason shown)
-    if("$CACHE{${name}}" STREQUAL "<refused: give ${name} a new value>"
-        AND help MATCHES "^Refused by tovrenik-info: (.*)")
-      message(SEND_ERROR "${name} holds the placeholder of a refusal, which "
-        "stands until ${name} gets a new value or is removed with -U${name}. "
-        "The refusal:\n${name} ${CMAKE_MATCH_1}")
+    if(entry_refused)
       set(refused TRUE)
-    elseif(NOT reason STREQUAL "")
-      _tovrenik_info_placeholder(${name} "${reason}.\nIts value: \"${shown}\"")
-      get_property(help CACHE ${name} PROPERTY HELPSTRING)
-      string(REGEX REPLACE "^Refused by tovrenik-info: " "${name} " help "${help}")
-      message(SEND_ERROR "${help}\nThe cache holds a placeholder instead of "
-        "the value until it gets a new one: until then, configuring in this "
-        "build folder stops with this message, and building and installing "
-        "there stop too.")
-      set(refused TRUE)
-    else()
-      set_property(CACHE ${name} PROPERTY TYPE STRING)  # which -U removes
     endif()
   endforeach()
   if(refused)

@@ -3,11 +3,12 @@
 #
 # Run by cmake --install before the tool's component. Stops it while an entry
 # in the CMake cache of the top build folder <top> holds a refusal's
-# placeholder, and where the tool was not built since the last configure: the
-# line the configure wrote in the build information's folder <dir> differs
-# from the copy that the tool's last link made. With <multi_config>, the
-# configuration installed is one of <configurations>, in any letter case.
-# Then has each file copied, also where CMake keeps one of the same time.
+# placeholder, whatever its help, and where the tool was not built since the
+# last configure: the line the configure wrote in the build information's
+# folder <dir> differs from the copy that the tool's last link made. With
+# <multi_config>, the configuration installed is one of <configurations>, in
+# any letter case. Then has each file copied, also where CMake keeps one of
+# the same time.
 function(tovrenik_info_check_install top dir multi_config configurations)
   set(not_installed "tovrenik-info is not installed from this build folder")
   string(REPLACE "'" "'\\''" shown_top "${top}")
@@ -29,9 +30,9 @@ function(tovrenik_info_check_install top dir multi_config configurations)
   endif()
   file(READ "${top}/CMakeCache.txt" cache)
   foreach(name IN ITEMS TOVRENIK_VERSION TOVRENIK_VERSION_SUFFIX TOVRENIK_BACKENDS TOVRENIK_FEATURES)
-    if(cache MATCHES "\n//Refused by tovrenik-info: [^\n]*(\n//[^\n]*)*\n${name}:STRING=<refused: give ${name} a new value>\n")
-      message(FATAL_ERROR "${not_installed}, as ${name} was refused when it "
-        "was last configured. Configure it again to see why and what to correct.")
+    if(cache MATCHES "\n${name}:[A-Z]+=<refused: give ${name} a new value>\n")
+      message(FATAL_ERROR "${not_installed}, as ${name} holds the placeholder "
+        "of a refusal. Configure it again to see why and what to correct.")
     endif()
   endforeach()
   file(READ "${stamp}.configured" configured)

@@ -9,14 +9,19 @@
 # are judged by entry, as CMake splits them, in time linear in their size.
 function(tovrenik_info_find_problem name value type out_reason out_shown)
   string(REGEX MATCH "_(BACKENDS|FEATURES)$" list "${name}")  # one of the lists
-  string(ASCII 1 0x1)
+  foreach(hex IN ITEMS 1 2 1f 7f 80 81 8a 8f 90 9a 9f a0 a8 a9 af bf c2 df e0 e1 e2 e3 ec ed ee ef f0 f1 f3 f4 ff)
+    math(EXPR code "0x${hex}")
+    string(ASCII ${code} 0x${hex})
+  endforeach()
   set(reason "")
+  # Whatever its help says, and however it came: a refusal's reason may be
+  # lost, but the placeholder never reaches the banner.
+  string(FIND "${value}" "<refused: give ${name} a new value>" placeholder_at)
+  if(NOT placeholder_at EQUAL -1)
+    set(reason "holds the placeholder of a refusal made earlier, whose reason is lost")
+  endif()
   set(shown "${value}")
   if(value MATCHES "[^!-~]")  # a blank, a control or a byte beyond ASCII
-    foreach(hex IN ITEMS 2 1f 7f 80 81 8a 8f 90 9a 9f a0 a8 a9 af bf c2 df e0 e1 e2 e3 ec ed ee ef f0 f1 f3 f4 ff)
-      math(EXPR code "0x${hex}")
-      string(ASCII ${code} 0x${hex})
-    endforeach()
     # Each rule: what it finds (a regular expression over the bytes, where a
     # byte outside UTF-8 stands between 0x01 and 0x02) and what that is, its
     # code at the @. A control ends a line or starts a terminal escape, as a
@@ -117,6 +122,8 @@ function(tovrenik_info_find_problem name value type out_reason out_shown)
 
   string(SUBSTRING "${shown}" 0 200 cut)
   if(NOT cut STREQUAL shown)
+    # On a character's boundary, and not inside a \xhh or \uXXXX shown for one.
+    string(REGEX REPLACE "([${0xc2}-${0xf4}][${0x80}-${0xbf}]?[${0x80}-${0xbf}]?|\\\\(x.?|u.?.?.?)?)$" "" cut "${cut}")
     set(shown "${cut}...")
   endif()
   set(${out_reason} "${reason}" PARENT_SCOPE)

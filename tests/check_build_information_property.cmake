@@ -261,6 +261,12 @@ function(breaks_a_rule variable value out)
   if(outside_utf8 MATCHES " [89]${x}")
     set(bad TRUE)
   endif()
+  # A refusal's placeholder is no value, however it came.
+  placeholder_of(${variable} placeholder)
+  string(FIND "${value}" "${placeholder}" placeholder_at)
+  if(NOT placeholder_at EQUAL -1)
+    set(bad TRUE)
+  endif()
   string(LENGTH "${value}" length)
   if(variable MATCHES "^TOVRENIK_(BACKENDS|FEATURES)$")
     set(spaces " (20|c2 a0|e1 9a 80|e2 80 8[0-9a]|e2 80 af|e2 81 9f|e3 80 80)")
@@ -459,34 +465,44 @@ endmacro()
 # The judgement as the configure ends, of the value the tool's folder sees
 # (a normal variable that stands apart from the cache entry, else the entry,
 # else the default), which goes into model_seen_<V>, and of the entry
-# itself: one holding a placeholder stays refused; one that breaks a rule,
-# or that the cache would change, is refused and holds one; one accepted is
-# kept as a STRING, so that -U removes it.
+# itself: one holding a placeholder under a refusal's help stays refused;
+# one that breaks a rule (the placeholder under other help among them), or
+# that the cache would change, is refused and holds one; one accepted is
+# kept as a STRING, so that -U removes it. A normal variable is refused only
+# for the bytes it holds beside those of a refused entry.
 macro(model_judge_as_the_configure_ends)
   foreach(variable IN LISTS variables)
-    if(model_has_normal_${variable} AND (NOT model_has_${variable}
-        OR NOT model_normal_${variable} STREQUAL model_value_${variable}))
-      set(model_seen_${variable} "${model_normal_${variable}}")
-      breaks_a_rule(${variable} "${model_normal_${variable}}" model_bad)
-      if(model_bad)
-        model_refuse(${variable} normal)
-      endif()
-    elseif(model_has_${variable})
-      set(model_seen_${variable} "${model_value_${variable}}")
-    else()
-      default_of(${variable} model_seen_${variable})
-    endif()
+    set(model_entry_refused FALSE)
+    set(model_entry "${model_value_${variable}}")
     if(model_has_${variable})
       model_holds_placeholder(${variable} model_placeholder_held)
       bad_in_the_cache(${variable} "${model_value_${variable}}" "${model_type_${variable}}" model_bad)
       if(model_placeholder_held)
         model_refuse(${variable} placeholder)
+        set(model_entry_refused TRUE)
       elseif(model_bad)
         model_refuse(${variable} entry)
         model_placeholder(${variable})
+        set(model_entry_refused TRUE)
       else()
         set(model_type_${variable} STRING)
       endif()
+    endif()
+    if(model_has_normal_${variable} AND (NOT model_has_${variable}
+        OR NOT model_normal_${variable} STREQUAL model_entry))
+      set(model_seen_${variable} "${model_normal_${variable}}")
+      set(model_added "${model_normal_${variable}}")
+      if(model_entry_refused AND NOT model_entry STREQUAL "")
+        string(REPLACE "${model_entry}" "x" model_added "${model_added}")
+      endif()
+      breaks_a_rule(${variable} "${model_added}" model_bad)
+      if(model_bad)
+        model_refuse(${variable} normal)
+      endif()
+    elseif(model_has_${variable})
+      set(model_seen_${variable} "${model_entry}")
+    else()
+      default_of(${variable} model_seen_${variable})
     endif()
   endforeach()
 endmacro()
@@ -565,12 +581,12 @@ macro(model_configure word)
 endmacro()
 
 # Sets <out> to TRUE if an entry in the saved cache holds a placeholder,
-# which stops installing.
+# whatever its help, which stops installing.
 function(model_placeholder_saved out)
   set(${out} FALSE PARENT_SCOPE)
   foreach(variable IN LISTS variables)
-    model_holds_placeholder(${variable} holds)
-    if(holds)
+    placeholder_of(${variable} placeholder)
+    if(model_has_${variable} AND model_value_${variable} STREQUAL placeholder)
       set(${out} TRUE PARENT_SCOPE)
     endif()
   endforeach()

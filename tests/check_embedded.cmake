@@ -111,6 +111,48 @@ if(NOT result EQUAL 0 OR NOT banner MATCHES "\nFeatures: embedded\n")
   message(FATAL_ERROR "with the refusal ended, the tool printed (status ${result}):\n${banner}")
 endif()
 
+# An including build that describes the values in its own words after it
+# includes the tool keeps their refusals: the placeholders, whose reasons are
+# then lost, are refused as no value; building stops, and installing stops
+# too, whatever help the cache shows them with, until values are given.
+set(described "${BINARY_DIR}-described")
+configure_like_outer_build("${embedding}" "${described}" result log -DEMBEDDING_DESCRIBES_VALUES=ON
+  -DTOVRENIK_VERSION=1.4.3 -DTOVRENIK_VERSION_SUFFIX=rc1)
+build_and_run_tool("${described}" result banner)
+configure_again_like_outer_build("${embedding}" "${described}" result log
+  "-DTOVRENIK_VERSION=1\n2" "-DTOVRENIK_VERSION_SUFFIX=rc\t1")
+fold_lines("${log}" folded)
+if(result EQUAL 0 OR NOT folded MATCHES "TOVRENIK_VERSION holds a line feed"
+    OR NOT folded MATCHES "TOVRENIK_VERSION_SUFFIX holds a tab")
+  message(FATAL_ERROR "bad values described by the including build were not refused:\n${log}")
+endif()
+configure_again_like_outer_build("${embedding}" "${described}" result log)
+fold_lines("${log}" folded)
+foreach(name IN ITEMS TOVRENIK_VERSION TOVRENIK_VERSION_SUFFIX)
+  if(result EQUAL 0 OR NOT folded MATCHES "${name} holds the placeholder of a refusal made earlier, whose reason is lost")
+    message(FATAL_ERROR "the placeholder of ${name}, described by the including "
+      "build, was not refused as no value:\n${log}")
+  endif()
+endforeach()
+build_like_outer_build("${described}" result log)
+if(result EQUAL 0)
+  message(FATAL_ERROR "a build with the placeholders described by the including build succeeded:\n${log}")
+endif()
+file(READ "${described}/CMakeCache.txt" cache)
+string(REGEX REPLACE "//Refused by tovrenik-info: [^\n]*" "//Described by hand" cache "${cache}")
+file(WRITE "${described}/CMakeCache.txt" "${cache}")
+install_staged("${described}" "${described}-staged" result log installed --component tovrenik_info)
+if(result EQUAL 0 OR installed)
+  message(FATAL_ERROR "with placeholders described otherwise in the cache, installing "
+    "ended with status ${result} and installed [${installed}]:\n${log}")
+endif()
+configure_again_like_outer_build("${embedding}" "${described}" result log
+  -DTOVRENIK_VERSION=1.5 -DTOVRENIK_VERSION_SUFFIX=rc2)
+build_and_run_tool("${described}" result banner)
+if(NOT result EQUAL 0 OR NOT banner MATCHES "^Tovrenik 1[.]5 [(]rc2[)]\n")
+  message(FATAL_ERROR "with values given anew, the tool printed (status ${result}):\n${banner}")
+endif()
+
 configure_like_outer_build("${embedding}" "${BINARY_DIR}-forced" result log
   "-DEMBEDDING_FORCED_FEATURES=forced\ttab")
 expect_features_refused("configuring with a tab forced early" "holds a tab")

@@ -120,10 +120,24 @@ foreach(type IN ITEMS STRING UNINITIALIZED BOOL INTERNAL STATIC)
   value_case(${type}_typed_features ${F} ${type} "logging" "")
 endforeach()
 
-# The value as a message shows it: cut to 200 bytes.
+# The value as a message shows it: cut to 200 bytes, on a character's
+# boundary, and not inside the escape shown for one.
 string(REPEAT "y" 300 long)
 string(REPEAT "y" 198 shown)
 value_case(shown_cut ${F} "" "<09>${long}" "holds a tab" "\\t${shown}...")
+string(REPEAT "y" 196 shown)
+value_case(shown_cut_before_a_character_of_three_bytes ${V} "" "<09>${shown}<e2><82><ac>y"
+  "holds a tab" "\\t${shown}...")
+string(REPEAT "y" 194 shown)
+value_case(shown_cut_before_an_escape ${F} "" "<09>${shown}<c2><a0>y" "holds a tab" "\\t${shown}...")
+
+# A refusal's placeholder is no value, whatever help its entry has and
+# however it came: alone, or in a list that code built from it. Another
+# variable's placeholder is only text.
+set(placeholder "<refused: give ${F} a new value>")
+value_case(placeholder ${F} STRING "${placeholder}" "holds the placeholder of a refusal made earlier")
+value_case(placeholder_in_a_list ${F} "" "${placeholder};gpu" "holds the placeholder of a refusal made earlier")
+value_case(placeholder_of_another_variable ${S} STRING "${placeholder}" "")
 
 get_property(failures GLOBAL PROPERTY rules_failures)
 if(failures)

@@ -2,16 +2,16 @@
 # In BINARY_DIR, configures and builds the project at SOURCE_DIR like the build
 # under test (see nested_build.cmake), then configures it with the bad values
 # that PRELOAD gives, and the -D in GIVEN, stopping it in the tool's
-# project() with STOP_IN_PROJECT. Passes only if every
-# variable that the list CORRECTIONS (VARIABLE=value each) names is refused,
-# if configuring and building there again are refused too, naming each of
-# them with the reason it was first refused for, and, when SHOWN is given,
+# project() with STOP_IN_PROJECT. Passes only if every variable that the
+# list CORRECTIONS (VARIABLE=value each) names is refused, if configuring and
+# building there again are refused too, naming each of them with the reason
+# it was first refused for, blaming no code, and, when SHOWN is given,
 # showing the refused value as SHOWN. With LATE, the stop comes before the
 # tool judges the bad values, and the first configure after names them.
 # Each correction in turn, a -D or with CORRECT_BY_PRELOAD a -C script's
-# set() without FORCE after -U, must leave the others refused; after the last, the
-# tool built there, run under EMULATOR if any, must print EXPECTED_LINE as one
-# of its lines. Run with cmake -P.
+# set() without FORCE after -U, must leave the others refused; after the
+# last, the tool built there, run under EMULATOR if any, must print
+# EXPECTED_LINE as one of its lines. Run with cmake -P.
 
 include("${CMAKE_CURRENT_LIST_DIR}/nested_build.cmake")
 
@@ -69,6 +69,12 @@ foreach(variable IN LISTS variables)
   expect_refused("configuring again" "${variable} holds the placeholder of a refusal")
   expect_refused("configuring again" "${reason_of_${variable}}")
 endforeach()
+# No code set the bad values: code that built on them, as an including build
+# appending to a list does, is not blamed for what the placeholder holds.
+fold_lines("${log}" folded)
+if(folded MATCHES "is set as a normal variable by code")
+  message(FATAL_ERROR "configuring again blamed code for a refused value:\n${log}")
+endif()
 if(NOT SHOWN STREQUAL "")
   fold_lines("Its value: \"${SHOWN}\"" shown)
   expect_refused("configuring again" "${shown}")

@@ -28,8 +28,8 @@ tovrenik_info_property_case(alone
 tovrenik_info_property_case(alone
   STEP D TOVRENIK_VERSION_SUFFIX h72639b31)
 
-# The placeholder's text, given after a refusal, was refused as an earlier
-# refusal.
+# The placeholder's text, given after a refusal: once taken for the earlier
+# refusal, now refused as no value, whose refusal's reason is lost.
 tovrenik_info_property_case(alone
   STEP D TOVRENIK_VERSION_SUFFIX h72630a31
   STEP D TOVRENIK_VERSION_SUFFIX
