@@ -181,6 +181,21 @@ if(result EQUAL 0 OR NOT folded MATCHES "tovrenik-info is already part of this b
   message(FATAL_ERROR "including the tool twice was not refused clearly:\n${log}")
 endif()
 
+# Without GoogleTest, a larger build that asks for the tool's tests is told
+# how to go on, and BUILD_TESTING=OFF, as told, turns them off.
+set(no_googletest "${BINARY_DIR}-no-googletest")
+configure_like_outer_build("${embedding}" "${no_googletest}" result log
+  -DEMBEDDING_WITH_TESTS=ON -DBUILD_TESTING=ON -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON)
+fold_lines("${log}" folded)
+if(result EQUAL 0 OR NOT folded MATCHES "or configure with -DBUILD_TESTING=OFF to build without tests")
+  message(FATAL_ERROR "the tool's tests without GoogleTest did not stop configure with advice:\n${log}")
+endif()
+configure_again_like_outer_build("${embedding}" "${no_googletest}" result log -DBUILD_TESTING=OFF)
+if(NOT result EQUAL 0 OR EXISTS "${no_googletest}/tovrenik_info/tests/CTestTestfile.cmake")
+  message(FATAL_ERROR "with BUILD_TESTING=OFF as advised, configuring ended with "
+    "status ${result}, the tool's tests in it or not:\n${log}")
+endif()
+
 # One of the tool's tests that needs nothing built, run from the including
 # build's folder. That build turns BUILD_TESTING on for itself, which the
 # settings of the build under test turn off.
