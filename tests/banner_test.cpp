@@ -858,6 +858,9 @@ INSTANTIATE_TEST_SUITE_P(
         configured_banner{"version_not_dotted_numbers",
                           "Tovrenik 2026.12-dev+g1a2b3c ()\n"
                           "Backends: mpi\nFeatures:\n"},
+        configured_banner{"entries_holding_semicolons",
+                          "Tovrenik 1.4.2 ()\nBackends: mpi\n"
+                          "Features: a;b [c;d]\n"},
         configured_banner{"latin1_and_utf8_beyond_c1",
                           "Tovrenik 1.4.2 (d\xe9\xe0)\n"
                           "Backends: mpi\n"
