@@ -42,6 +42,7 @@ enum class destination {
   terminal,
   records,  // a socket pair keeping records: each write(2) arrives as one
   closed,
+  read_only,  // open for reading alone: a write fails, the close succeeds
   full_device,
   file_size_limit,  // a file at its size limit, SIGXFSZ left at its default
   file_size_limit_signal_ignored,  // the same, with SIGXFSZ ignored
@@ -267,6 +268,9 @@ output_channel direct_standard_output(destination where,
       break;
     case destination::closed:
       posix_spawn_file_actions_addclose(actions, 1);
+      break;
+    case destination::read_only:
+      posix_spawn_file_actions_addopen(actions, 1, "/dev/null", O_RDONLY, 0);
       break;
     case destination::full_device:
       posix_spawn_file_actions_addopen(actions, 1, "/dev/full", O_WRONLY, 0);
@@ -760,7 +764,9 @@ TEST_P(failed_write, exits_1_with_one_diagnostic_line) {
 INSTANTIATE_TEST_SUITE_P(
     standard_output, failed_write,
     testing::Values(
+        // Closing a closed descriptor fails too; a read-only one closes.
         write_failure{"closed", destination::closed, EBADF},
+        write_failure{"read_only_descriptor", destination::read_only, EBADF},
         write_failure{"full_device", destination::full_device, ENOSPC},
         write_failure{"file_size_limit_with_sigxfsz_ignored",
                       destination::file_size_limit_signal_ignored, EFBIG}),
@@ -852,6 +858,9 @@ INSTANTIATE_TEST_SUITE_P(
         configured_banner{"version_not_dotted_numbers",
                           "Tovrenik 2026.12-dev+g1a2b3c ()\n"
                           "Backends: mpi\nFeatures:\n"},
+        configured_banner{"entries_holding_semicolons",
+                          "Tovrenik 1.4.2 ()\nBackends: mpi\n"
+                          "Features: a;b [c;d]\n"},
         configured_banner{"latin1_and_utf8_beyond_c1",
                           "Tovrenik 1.4.2 (d\xe9\xe0)\n"
                           "Backends: mpi\n"

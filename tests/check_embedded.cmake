@@ -2,13 +2,13 @@
 # Configures and builds tests/embedding of the tool's sources at SOURCE_DIR in
 # BINARY_DIR like the build under test (see nested_build.cmake). Checks the
 # banner of the tool it built, run under EMULATOR if any; what it installs,
-# whole, as the tool's component alone and with TOVRENIK_INFO_INSTALL off;
-# that including the tool twice stops configure with a clear message; and
-# that with the tool's tests turned on, the including build's own ctest runs
-# them, with the GoogleTest that the build under test found, as the script
-# GTEST_FOUND sets it in outer_<variable>, and the settings of the build
-# under test, in OUTER_BINARY_DIR. Run with cmake -P; VERSION is the
-# project's version.
+# whole (also twice into one folder), as the tool's component alone and
+# with TOVRENIK_INFO_INSTALL off; that including the tool twice stops
+# configure with a clear message; and that with the tool's tests turned on,
+# the including build's own ctest runs them, with the GoogleTest that the
+# build under test found, as the script GTEST_FOUND sets it in
+# outer_<variable>, and the settings of the build under test, in
+# OUTER_BINARY_DIR. Run with cmake -P; VERSION is the project's version.
 
 include("${CMAKE_CURRENT_LIST_DIR}/nested_build.cmake")
 set(embedding "${SOURCE_DIR}/tests/embedding")
@@ -58,6 +58,27 @@ endfunction()
 set(tool_files "LICENSE;tovrenik-info;tovrenik-info.1")
 expect_installed("${BINARY_DIR}" "embedding_build.txt;${tool_files}")
 expect_installed("${BINARY_DIR}" "${tool_files}" --component tovrenik_info)
+# Installed twice into one folder, the tool's files are copied anew, and the
+# including build's own, installed after the tool's component, is up to
+# date: what the tool's component sets for itself ends with it.
+set(config_arguments "")
+if(NOT CONFIG STREQUAL "")
+  set(config_arguments --config "${CONFIG}")
+endif()
+file(REMOVE_RECURSE "${BINARY_DIR}-installed-twice")
+foreach(time IN ITEMS first second)
+  execute_process(
+    COMMAND "${CMAKE_COMMAND}" -E env --unset=CMAKE_INSTALL_ALWAYS
+      "DESTDIR=${BINARY_DIR}-installed-twice"
+      "${CMAKE_COMMAND}" --install "${BINARY_DIR}" ${config_arguments}
+    RESULT_VARIABLE result OUTPUT_VARIABLE log ERROR_VARIABLE log)
+endforeach()
+if(NOT result EQUAL 0 OR NOT log MATCHES "(^|\n)-- Installing: [^\n]*/tovrenik-info\n"
+    OR NOT log MATCHES "(^|\n)-- Up-to-date: [^\n]*/share/embedding_build/embedding_build.txt\n")
+  message(FATAL_ERROR "installing the including build a second time into one "
+    "folder ended with status ${result}, without copying the tool anew or "
+    "without finding its own file up to date:\n${log}")
+endif()
 # Once new values are configured and not yet built, the tool's component
 # stops, but the including build's own component still installs.
 configure_again_like_outer_build("${embedding}" "${BINARY_DIR}" result log

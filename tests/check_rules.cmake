@@ -25,7 +25,7 @@ endfunction()
 # The case <name>: <value> of <variable>, held in the cache as <type> (or
 # as a normal variable, with none), with <hh> for a byte, is refused for a
 # reason holding <reason>, or taken where that is empty; and, if given, is
-# shown in the message as <shown>.
+# shown in the message as <shown>, with <hh> for a byte.
 function(value_case name variable type value reason)
   decode("${value}" value)
   tovrenik_info_find_problem(${variable} "${value}" "${type}" found shown)
@@ -34,9 +34,12 @@ function(value_case name variable type value reason)
     set_property(GLOBAL APPEND_STRING PROPERTY rules_failures
       "${name}: the reason is \"${found}\", not one with \"${reason}\"\n")
   endif()
-  if(ARGC GREATER 5 AND NOT shown STREQUAL ARGV5)
-    set_property(GLOBAL APPEND_STRING PROPERTY rules_failures
-      "${name}: the value is shown as \"${shown}\", not \"${ARGV5}\"\n")
+  if(ARGC GREATER 5)
+    decode("${ARGV5}" expected)
+    if(NOT shown STREQUAL expected)
+      set_property(GLOBAL APPEND_STRING PROPERTY rules_failures
+        "${name}: the value is shown as \"${shown}\", not \"${expected}\"\n")
+    endif()
   endif()
 endfunction()
 
@@ -62,6 +65,14 @@ value_case(line_separator ${F} "" "logging<e2><80><a8>checks" "holds a line or p
 value_case(paragraph_separator ${V} "" "1.4.2<e2><80><a9>" "(U+2029)" "1.4.2\\u2029")
 value_case(raw_c1_byte ${S} "" "rc<9b>1" "holds a byte 0x9b outside UTF-8" "rc\\x9b1")
 value_case(raw_first_and_last_c1_bytes ${S} "" "<80>-<9f>" "holds a byte 0x80 outside UTF-8" "\\x80-\\x9f")
+# Ill-formed UTF-8 is bytes outside it, whose continuation bytes are C1
+# controls to such terminals: overlong forms, a code point beyond U+10FFFF,
+# an encoded surrogate; and the well-formed sequences at their edges pass.
+value_case(overlong_two_bytes ${S} "" "a<c0><80>" "holds a byte 0x80 outside UTF-8" "a<c0>\\x80")
+value_case(overlong_three_bytes ${S} "" "a<e0><80><80>" "holds a byte 0x80 outside UTF-8" "a<e0>\\x80\\x80")
+value_case(beyond_u10ffff ${S} "" "a<f4><90><80><80>" "holds a byte 0x90 outside UTF-8" "a<f4>\\x90\\x80\\x80")
+value_case(encoded_surrogate ${S} "" "a<ed><a0><80>" "holds a byte 0x80 outside UTF-8" "a<ed><a0>\\x80")
+value_case(utf8_next_to_the_ill_formed ${S} "" "<e0><a0><80><ed><9f><bf><ee><80><80><f0><90><80><80><f4><8f><bf><bf>" "")
 # Every control is shown, and a character beyond ASCII around them is kept.
 value_case(all_shown ${F} "" "<0a>caf<c3><a9><85><e2><80><85><c2><85>" "holds a line feed"
   "\\ncafé\\x85\\u2005\\u0085")
@@ -103,6 +114,7 @@ value_case(longest_version ${V} "" "${longest}" "")
 value_case(version_too_long ${V} "" "${longest}x" "is 65536 bytes long, more than the 65535")
 value_case(longest_entry ${F} "" "a;${longest}" "")
 value_case(entry_too_long ${F} "" "a;${longest}x" "has an entry 65536 bytes long")
+value_case(only_entry_too_long ${F} "" "${longest}x" "has an entry 65536 bytes long")
 string(REPEAT "x;" 99999 entries)
 value_case(most_entries ${F} "" "${entries}x" "")
 value_case(too_many_entries ${F} "" "${entries}x;x" "has 100001 entries, more than the 100000")
