@@ -146,3 +146,32 @@ if(decoy_folder)
     message(FATAL_ERROR "${decoy_folder} no longer installs:\n${log}")
   endif()
 endif()
+
+# A copy and its original, each given new values and built in turn, each
+# print their own, though the build tool's record of what the tool's object
+# includes was copied, or is shared through hard links. Each step: the
+# folder, the features it is given, or none, and whether it is built then.
+if(DECOY MATCHES "^(copied|hard_linked)_folder$")
+  set(features_of_original changed)
+  foreach(step IN ITEMS original:later: copy:own:build original::build copy:newer:build)
+    string(REGEX MATCH "^([^:]*):([^:]*):(.*)$" step "${step}")
+    set(folder "${CMAKE_MATCH_1}")
+    set(features "${CMAKE_MATCH_2}")
+    set(build "${CMAKE_MATCH_3}")
+    set(dir "${original}")
+    if(folder MATCHES "^copy$")
+      set(dir "${binary}")
+    endif()
+    if(features)
+      set(features_of_${folder} "${features}")
+      configure_again_like_outer_build("${SOURCE_DIR}" "${dir}" result log "-DTOVRENIK_FEATURES=${features}")
+    endif()
+    if(build)
+      build_and_run_tool("${dir}" result banner)
+      if(NOT result EQUAL 0 OR NOT banner MATCHES "\nFeatures: ${features_of_${folder}}\n$")
+        message(FATAL_ERROR "the ${folder}'s tool, built after the features "
+          "${features_of_${folder}}, printed (status ${result}):\n${banner}")
+      endif()
+    endif()
+  endforeach()
+endif()
