@@ -161,8 +161,9 @@ function(_tovrenik_info_judge)
     endif()
     if(NOT DEFINED CACHE{${name}} OR NOT value STREQUAL cached)
       set(added "${value}")
-      if(entry_refused AND NOT cached STREQUAL "")  # its bytes judged already
-        string(REPLACE "${cached}" "x" added "${value}")
+      if(entry_refused AND NOT cached STREQUAL "")  # its bytes, judged already
+        list(REMOVE_ITEM added ${cached} "")  # entry by entry, in any order
+        string(REPLACE "${cached}" "x" added "${added}")
       endif()
       tovrenik_info_find_problem(${name} "${added}" "" reason shown)
       if(NOT reason STREQUAL "")
