@@ -30,7 +30,7 @@ function(tovrenik_info_check_install top dir multi_config configurations)
   endif()
   file(READ "${top}/CMakeCache.txt" cache)
   foreach(name IN ITEMS TOVRENIK_VERSION TOVRENIK_VERSION_SUFFIX TOVRENIK_BACKENDS TOVRENIK_FEATURES)
-    if(cache MATCHES "\n${name}:[A-Z]+=<refused: give ${name} a new value>\n")
+    if(cache MATCHES "\n${name}:[A-Z]+=[^\n]*<refused: give ${name} a new value>")
       message(FATAL_ERROR "${not_installed}, as ${name} holds the placeholder "
         "of a refusal. Configure it again to see why and what to correct.")
     endif()

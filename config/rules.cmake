@@ -16,8 +16,7 @@ function(tovrenik_info_find_problem name value type out_reason out_shown)
   set(reason "")
   # Whatever its help says, and however it came: a refusal's reason may be
   # lost, but the placeholder never reaches the banner.
-  string(FIND "${value}" "<refused: give ${name} a new value>" placeholder_at)
-  if(NOT placeholder_at EQUAL -1)
+  if(value MATCHES "<refused: give [A-Z_]+ a new value>")
     set(reason "holds the placeholder of a refusal made earlier, whose reason is lost")
   endif()
   set(shown "${value}")
@@ -123,7 +122,9 @@ function(tovrenik_info_find_problem name value type out_reason out_shown)
   string(SUBSTRING "${shown}" 0 200 cut)
   if(NOT cut STREQUAL shown)
     # On a character's boundary, and not inside a \xhh or \uXXXX shown for one.
-    string(REGEX REPLACE "([${0xc2}-${0xf4}][${0x80}-${0xbf}]?[${0x80}-${0xbf}]?|\\\\(x.?|u.?.?.?)?)$" "" cut "${cut}")
+    string(CONCAT split "([${0xc2}-${0xdf}]|[${0xe0}-${0xef}][${0x80}-${0xbf}]?"
+      "|[${0xf0}-${0xf4}][${0x80}-${0xbf}]?[${0x80}-${0xbf}]?|\\\\(x.?|u.?.?.?)?)$")
+    string(REGEX REPLACE "${split}" "" cut "${cut}")
     set(shown "${cut}...")
   endif()
   set(${out_reason} "${reason}" PARENT_SCOPE)

@@ -142,14 +142,17 @@ value_case(shown_cut_before_a_character_of_three_bytes ${V} "" "<09>${shown}<e2>
   "holds a tab" "\\t${shown}...")
 string(REPEAT "y" 194 shown)
 value_case(shown_cut_before_an_escape ${F} "" "<09>${shown}<c2><a0>y" "holds a tab" "\\t${shown}...")
+string(REPEAT "y" 196 shown)
+value_case(shown_cut_after_a_character ${V} "" "<09>${shown}<c3><a9>y" "holds a tab" "\\t${shown}<c3><a9>...")
 
 # A refusal's placeholder is no value, whatever help its entry has and
-# however it came: alone, or in a list that code built from it. Another
-# variable's placeholder is only text.
+# however it came: alone, in a list that code built from it, or another
+# variable's.
 set(placeholder "<refused: give ${F} a new value>")
 value_case(placeholder ${F} STRING "${placeholder}" "holds the placeholder of a refusal made earlier")
 value_case(placeholder_in_a_list ${F} "" "${placeholder};gpu" "holds the placeholder of a refusal made earlier")
-value_case(placeholder_of_another_variable ${S} STRING "${placeholder}" "")
+value_case(placeholder_of_another_variable ${S} STRING "${placeholder}" "holds the placeholder of a refusal made earlier")
+value_case(placeholder_like_text ${S} STRING "<refused: give them a new value>" "")
 
 get_property(failures GLOBAL PROPERTY rules_failures)
 if(failures)
