@@ -207,3 +207,10 @@ tovrenik_info_property_case(alone
   FAIL_C D TOVRENIK_FEATURES h6c6f670a676564
   FAIL_C
   STEP)
+
+# A hand edit of a cache line whose value holds "\;": the test's edit lost
+# the line under CMake 4.3, whose string(REGEX MATCH) drops the backslash, so
+# the configure saw the value before the edit.
+tovrenik_info_property_case(alone
+  STEP D TOVRENIK_FEATURES h615c3b62
+  STEP EDIT TOVRENIK_FEATURES h1b)
