@@ -1035,7 +1035,7 @@ macro(write_code_files)
   file(WRITE "${dir}/provider.cmake" "${provider_code}")
   if(kind STREQUAL "included")
     file(WRITE "${source}/CMakeLists.txt"
-      "cmake_minimum_required(VERSION 3.22...3.25)\n"
+      "cmake_minimum_required(VERSION 3.22...4.3)\n"
       "project(tovrenik_info_property_parent LANGUAGES CXX)\n"
       "${parent_code}"
       "add_subdirectory([==[${tool}]==] tovrenik_info)\n"
