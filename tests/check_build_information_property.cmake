@@ -66,8 +66,8 @@
 #                 the variable: INSIDE, a folder of the build folder;
 #                 OUTSIDE, one beside it; DECOY, a path whose first line
 #                 names a file the case wrote in the build folder, a copy of
-#                 its tool; NONE, -U. What the build put outside, and the
-#                 decoy, must survive.
+#                 its tool (see line_feed_dropped); NONE, -U. What the build
+#                 put outside, and the decoy, must survive.
 # The toolchain file, project include, provider and including build set only
 # what their step delivers, so a step that keeps their values repeats them.
 
@@ -79,6 +79,17 @@ set(longest 65535)
 set(providers_exist TRUE)
 if(CMAKE_VERSION VERSION_LESS 3.24)
   set(providers_exist FALSE)  # CMAKE_PROJECT_TOP_LEVEL_INCLUDES came with 3.24
+endif()
+# An output path holding a line feed (OUT DECOY): CMake saves it cut at the
+# line feed, so every configure after names the decoy, a file, and its build
+# cannot link there. The configure that was given it writes the whole path
+# into the build files: Make's, and Ninja's up to CMake 3.25, cannot be read
+# then; Ninja's from CMake 3.29 escape the line feed as a line continuation,
+# so that build drops it and puts the tool in the path without it. Checked
+# with 3.22.1, 3.25.1, 3.29.3, 3.31.0 and 4.3.1; 3.26 to 3.28 were not.
+set(line_feed_dropped FALSE)
+if(GENERATOR MATCHES "^Ninja" AND CMAKE_VERSION VERSION_GREATER_EQUAL 3.29)
+  set(line_feed_dropped TRUE)
 endif()
 set(stop_points PROJECT DEFERRED LAST SAVE)
 set(stop_signals INT KILL)
@@ -988,9 +999,10 @@ function(run_case index case)
   set(step_before_log "")
   set(step_before_refused "")
   set(step_before_refusals "")
-  # Where the build puts the tool, as the saved cache says: the default or a
-  # folder inside the build folder (""), one outside it (outside, out_path),
-  # or a path it cannot build to (broken).
+  # Where the build puts the tool: the default or a folder inside the build
+  # folder (""), one outside it (outside, out_path), a path it cannot build
+  # to (broken), as the saved cache says; or, until the next configure, the
+  # decoy's path without its line feed (dropped, out_path).
   set(out_state "")
   set(out_path "")
   # Files that no configure, build or install may remove, each <path>|<its
@@ -1042,7 +1054,7 @@ macro(write_code_files)
   file(WRITE "${dir}/provider.cmake" "${provider_code}")
   if(kind STREQUAL "included")
     file(WRITE "${source}/CMakeLists.txt"
-      "cmake_minimum_required(VERSION 3.22...3.25)\n"
+      "cmake_minimum_required(VERSION 3.22...4.3)\n"
       "project(tovrenik_info_property_parent LANGUAGES CXX)\n"
       "${parent_code}"
       "add_subdirectory([==[${tool}]==] tovrenik_info)\n"
@@ -1212,11 +1224,19 @@ macro(run_configure_step)
     decode_value("${CMAKE_MATCH_2}" edit)
     file(READ "${binary}/CMakeCache.txt" cache)
     set(line "${variable}:STRING=${edit}")
-    string(REGEX MATCH "\n${variable}:[A-Z]+=[^\n]*" old "${cache}")
+    # Not string(REGEX MATCH), whose result loses the backslash of a "\;"
+    # in CMake 4.3 (not in 3.31); CMAKE_MATCH_0 keeps it.
+    set(old "")
+    if(cache MATCHES "\n${variable}:[A-Z]+=[^\n]*")
+      set(old "${CMAKE_MATCH_0}")
+    endif()
     if(old STREQUAL "")
       string(APPEND cache "${line}\n")
     else()
       string(FIND "${cache}" "${old}" old_at)
+      if(old_at EQUAL -1)
+        case_failed("${case}" ${step} "the edit of CMakeCache.txt lost ${variable}" "")
+      endif()
       string(LENGTH "${old}" old_length)
       string(SUBSTRING "${cache}" 0 ${old_at} before)
       math(EXPR after_at "${old_at} + ${old_length}")
@@ -1231,6 +1251,9 @@ macro(run_configure_step)
   set(out_argument --no-warn-unused-cli)
   set(out_next_state "${out_state}")
   set(out_next_path "${out_path}")
+  if(out_state STREQUAL "dropped")
+    set(out_next_state broken)  # the saved cache names the decoy
+  endif()
   set(out_variable CMAKE_RUNTIME_OUTPUT_DIRECTORY)
   if(out_where STREQUAL "INSIDE")
     set(out_next_path "${binary}/bin-${step}")
@@ -1254,6 +1277,10 @@ macro(run_configure_step)
     list(APPEND survivors "${decoy}|${digest}")
     set(out_argument "-D${out_variable}=${decoy}\nbin")
     set(out_next_state broken)
+    if(line_feed_dropped)
+      set(out_next_state dropped)
+      set(out_next_path "${decoy}bin")
+    endif()
   elseif(out_where STREQUAL "NONE")
     set(out_argument "-U${out_variable}")
     set(out_next_state "")
@@ -1305,6 +1332,7 @@ macro(run_configure_step)
     model_take_deliveries()
     judge_after_a_stop()
   elseif(word MATCHES "^(BREAK|FAIL_C)$")
+    set(out_state "${out_next_state}")
     model_configure(${word})
     set(step_before_log "${log}")
     set(step_before_refused "${model_refused}")
@@ -1316,6 +1344,9 @@ macro(run_configure_step)
     expect_install_as_promised("a configure that CMake stops")
   else()
     model_configure(STEP)
+    if(model_refused AND out_next_state STREQUAL "dropped")
+      set(out_next_state broken)  # no build files were written
+    endif()
     set(out_state "${out_next_state}")
     set(out_path "${out_next_path}")
     if(word STREQUAL "ADVICE")
@@ -1380,6 +1411,9 @@ macro(judge_after_a_stop)
   set(step_before_refusals "")
   if(log MATCHES "-- Configuring (done|incomplete)")
     set(cache_deliveries "")
+    if(out_state STREQUAL "dropped")
+      set(out_state broken)  # configured from the saved cache
+    endif()
     model_configure(STEP)
     set(step_before_log "${log}")
     set(step_before_refused "${model_refused}")
@@ -1488,7 +1522,7 @@ endmacro()
 # says, after <what>.
 macro(find_built_tool what)
   set(tool_folder "${binary}")
-  if(out_state MATCHES "^(inside|outside|copy)$")
+  if(out_state MATCHES "^(inside|outside|copy|dropped)$")
     set(tool_folder "${out_path}")
   endif()
   files_named("${tool_folder}" "tovrenik-info" built)
@@ -1496,6 +1530,9 @@ macro(find_built_tool what)
   # programs before stay beside it.
   if(out_state STREQUAL "")
     list(FILTER built EXCLUDE REGEX "^bin-[0-9]+/")
+    if(line_feed_dropped)
+      list(FILTER built EXCLUDE REGEX "^decoy-[0-9]+bin/")
+    endif()
   endif()
   list(LENGTH built built_count)
   if(NOT built_count EQUAL 1)
@@ -1514,7 +1551,9 @@ endmacro()
 
 # Stops the case unless <what>, which set result and log, built the tool, and
 # it and the tool installed print <expected> with status 0. A build to a path
-# that CMake cannot build to is not judged.
+# that CMake cannot build to is not judged. Where the build dropped the line
+# feed of the path, installing looks for the tool at the path CMake was
+# given, so it installs the tool built or stops.
 macro(expect_banner_built_and_installed what)
   set(built_tool "")
   if(NOT out_state STREQUAL "broken")
@@ -1522,13 +1561,21 @@ macro(expect_banner_built_and_installed what)
       case_failed("${case}" ${step} "${what} failed" "${log}")
     endif()
     find_built_tool("${what}")
-    install_staged("${binary}" "${dir}/staged" result log installed)
-    if(NOT result EQUAL 0)
-      case_failed("${case}" ${step} "installing after ${what} failed" "${log}")
+    if(out_state STREQUAL "dropped")
+      set(installed "")
+      run_tools_built_and_installed("${what}")
+      set(built_tool "${built_path}")
+      expect_install_as_promised("${what}")
+      set(built_path "${built_tool}")
+    else()
+      install_staged("${binary}" "${dir}/staged" result log installed)
+      if(NOT result EQUAL 0)
+        case_failed("${case}" ${step} "installing after ${what} failed" "${log}")
+      endif()
+      run_tools_built_and_installed("${what}")
+      expect_reinstalled_in_the_same_second("${what}")
+      set(built_tool "${built_path}")
     endif()
-    run_tools_built_and_installed("${what}")
-    expect_reinstalled_in_the_same_second("${what}")
-    set(built_tool "${built_path}")
     set(built_banner "${expected}")
     # No later step removes it, wherever the build put it.
     if(NOT "${built_path}|" IN_LIST survivors)

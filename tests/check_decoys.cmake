@@ -54,7 +54,8 @@ endfunction()
 if(DECOY STREQUAL "output_path_line")
   set(decoy "${WORK_DIR}/notes.txt")
   file(WRITE "${decoy}" "the user's own notes\n")
-  # Ninja and Make cannot build with such a folder; configuring can.
+  # Make cannot build with such a folder, nor Ninja before CMake 3.29 (after,
+  # Ninja's build drops the line feed); configuring can.
   configure_fresh("${binary}" "-DCMAKE_RUNTIME_OUTPUT_DIRECTORY=${decoy}\n${WORK_DIR}/bin")
 elseif(DECOY MATCHES "^(copied|hard_linked)_folder$")
   set(original "${WORK_DIR}/original")

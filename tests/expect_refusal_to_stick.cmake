@@ -54,7 +54,12 @@ if(LATE)
 endif()
 foreach(variable IN LISTS variables)
   expect_refused("the bad configure" "${variable} ")
-  string(REGEX MATCH "\n  ${variable} (holds|has|is) [^\n]*" reason "${log}")
+  # CMAKE_MATCH_0 keeps the backslash of a "\;", which the result of
+  # string(REGEX MATCH) loses in CMake 4.3 (not in 3.31).
+  set(reason "")
+  if(log MATCHES "\n  ${variable} (holds|has|is) [^\n]*")
+    set(reason "${CMAKE_MATCH_0}")
+  endif()
   # Without its reason, "refused for the same reason" would check only that
   # the variable is named.
   if(reason STREQUAL "")

@@ -179,6 +179,17 @@ tovrenik_info_property_case(alone
   STEP OUT DECOY x D TOVRENIK_FEATURES h62
   STEP D TOVRENIK_FEATURES h0a
   STEP OUT NONE x D TOVRENIK_FEATURES h63)
+# Where Ninja drops the line feed of that path (CMake 3.29 on), the tool
+# built without it is the one that a build after a stopped configure gives,
+# and that a copy of the folder leaves; a configure that CMake stops then
+# saves the cut path, which the next build configures with.
+tovrenik_info_property_case(alone
+  STEP OUT DECOY x D TOVRENIK_FEATURES h61
+  STOP_PROJECT_INT
+  COPY D TOVRENIK_FEATURES h62
+  FAIL_C
+  STOP_DEFERRED_KILL
+  STEP OUT NONE x)
 # A build after a configure whose cache differs from the one the header was
 # judged from: the step that records the tool and its object named the
 # object by a path holding "./", and so removed it as one left elsewhere.
@@ -196,3 +207,10 @@ tovrenik_info_property_case(alone
   FAIL_C D TOVRENIK_FEATURES h6c6f670a676564
   FAIL_C
   STEP)
+
+# A hand edit of a cache line whose value holds "\;": the test's edit lost
+# the line under CMake 4.3, whose string(REGEX MATCH) drops the backslash, so
+# the configure saw the value before the edit.
+tovrenik_info_property_case(alone
+  STEP D TOVRENIK_FEATURES h615c3b62
+  STEP EDIT TOVRENIK_FEATURES h1b)
