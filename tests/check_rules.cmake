@@ -22,13 +22,13 @@ function(decode text out)
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
-# The case <name>: <value> of <variable>, held in the cache as <type> (or
+# The case <name>: <value> of <kind>, held in the cache as <type> (or
 # as a normal variable, with none), with <hh> for a byte, is refused for a
 # reason holding <reason>, or taken where that is empty; and, if given, is
 # shown in the message as <shown>, with <hh> for a byte.
-function(value_case name variable type value reason)
+function(value_case name kind type value reason)
   decode("${value}" value)
-  tovrenik_info_find_problem(${variable} "${value}" "${type}" found shown)
+  tovrenik_info_find_problem("${value}" ${kind} "${type}" found shown)
   string(FIND "${found}" "${reason}" at)
   if((reason STREQUAL "" AND NOT found STREQUAL "") OR at EQUAL -1)
     set_property(GLOBAL APPEND_STRING PROPERTY rules_failures
@@ -45,10 +45,12 @@ endfunction()
 
 # Characters that end a banner line or start a terminal escape, in any value,
 # and the edges of their classes.
-set(V TOVRENIK_VERSION)
-set(S TOVRENIK_VERSION_SUFFIX)
-set(B TOVRENIK_BACKENDS)
-set(F TOVRENIK_FEATURES)
+# The kinds of the version (V), the suffix (S), the backends (B) and the
+# features (F).
+set(V text)
+set(S text)
+set(B list)
+set(F list)
 value_case(line_feed ${S} "" "rc<0a>1" "holds a line feed" "rc\\n1")
 value_case(carriage_return ${V} "" "1.4.2<0d>" "holds a carriage return" "1.4.2\\r")
 value_case(tab ${F} "" "a<09>b" "holds a tab" "a\\tb")
@@ -148,7 +150,7 @@ value_case(shown_cut_after_a_character ${V} "" "<09>${shown}<c3><a9>y" "holds a 
 # A refusal's placeholder is no value, whatever help its entry has and
 # however it came: alone, in a list that code built from it, or another
 # variable's.
-set(placeholder "<refused: give ${F} a new value>")
+set(placeholder "<refused: give TOVRENIK_FEATURES a new value>")
 value_case(placeholder ${F} STRING "${placeholder}" "holds the placeholder of a refusal made earlier")
 value_case(placeholder_in_a_list ${F} "" "${placeholder};gpu" "holds the placeholder of a refusal made earlier")
 value_case(placeholder_of_another_variable ${S} STRING "${placeholder}" "holds the placeholder of a refusal made earlier")
