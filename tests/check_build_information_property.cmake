@@ -475,14 +475,14 @@ macro(model_mark_cut_values)
   endforeach()
 endmacro()
 
-# The judgement as the configure ends, of the value the tool's folder sees
-# (a normal variable that stands apart from the cache entry, else the entry,
-# else the default), which goes into model_seen_<V>, and of the entry
-# itself: one holding a placeholder under a refusal's help stays refused;
-# one that breaks a rule (the placeholder under other help among them), or
-# that the cache would change, is refused and holds one; one accepted is
-# kept as a STRING, so that -U removes it. A normal variable is refused only
-# for the bytes it holds beside those of a refused entry.
+# The judgement as the configure ends, of the value the tool's project folder
+# sees (a normal variable that stands apart from the cache entry, else the
+# entry, else the default), which goes into model_seen_<V>, and of the entry
+# itself: one holding a placeholder under a refusal's help stays refused; one
+# that breaks a rule (the placeholder under other help among them), or that
+# the cache would change, is refused and holds one; one accepted is kept as a
+# STRING, so that -U removes it. A normal variable is refused only for the
+# bytes it holds beside those of a refused entry.
 macro(model_judge_as_the_configure_ends)
   foreach(variable IN LISTS variables)
     set(model_entry_refused FALSE)
