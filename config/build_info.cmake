@@ -1,8 +1,7 @@
 # SPDX-License-Identifier: BSD-3-Clause
-# The build information's way to the header and to install, as it runs: 1.
-# before project(); 2. after it, in the project folder (the tool's top one,
-# which a larger build may include); 3. as the top folder ends; 4. at install.
-
+# The build information's way to the header and to install, in the order it runs: 1. before
+# project(); 2. after it, in the project folder (the tool's top one, which a larger build
+# may include); 3. as the top folder ends; 4. at install, from a copy in the build folder.
 include("${CMAKE_CURRENT_LIST_DIR}/rules.cmake")
 
 # The values in banner order, each one's kind and default (the version's the project's).
@@ -18,8 +17,7 @@ macro(_tovrenik_info_values)
   set(default_TOVRENIK_FEATURES "")
 endmacro()
 
-# Puts a refusal's placeholder in the entry of <name>, with help saying why,
-# <details>, and what to correct, both of which <out_refusal> is set to.
+# Refuses the entry of <name>: its placeholder, and help with why (<details>) and what to do.
 function(_tovrenik_info_refuse_entry name details out_refusal)
   string(CONCAT advice "${name} is in the CMake cache of this build folder. "
     "Give it anew with -D${name}=<value> (on the command line, or in the "
@@ -36,9 +34,9 @@ function(_tovrenik_info_refuse_entry name details out_refusal)
   set(${out_refusal} "${name} ${details}\n${advice}" PARENT_SCOPE)
 endfunction()
 
-# 1. tovrenik_info_mark_cut_values(): refuses each entry that CMake marked cut at
-# a line feed as it saved the cache of a configure that stopped.
-function(tovrenik_info_mark_cut_values)
+# 1. tovrenik_info_refuse_cut_values(): refuses each entry that CMake marked
+# cut at a line feed as it saved the cache of a configure that stopped.
+function(tovrenik_info_refuse_cut_values)
   set(saved "")
   if(EXISTS "${CMAKE_BINARY_DIR}/CMakeCache.txt")
     file(READ "${CMAKE_BINARY_DIR}/CMakeCache.txt" saved)
@@ -52,19 +50,24 @@ function(tovrenik_info_mark_cut_values)
   endforeach()
 endfunction()
 
-# 2. tovrenik_info_declare_build_info(): an entry of its default for each value
-# but the version, which has one once given; the INTERFACE library of the
-# build information, for tovrenik_info_add_tool; 3 deferred, 4 copied.
+# 2. tovrenik_info_declare_build_info(): each value's default entry (the version
+# has one once given), the INTERFACE library for tovrenik_info_add_tool, 3 and 4.
 function(tovrenik_info_declare_build_info)
   set_property(GLOBAL PROPERTY TOVRENIK_INFO_PROJECT_VERSION "${PROJECT_VERSION}")
   _tovrenik_info_values()
+  # Here alone a value never set is told from one set empty, if no deferred call may set it.
+  cmake_language(DEFER GET_CALL_IDS later)
+  foreach(name IN LISTS tovrenik_info_names)
+    if(NOT later AND NOT DEFINED ${name})
+      set_property(GLOBAL APPEND PROPERTY TOVRENIK_INFO_NEVER_SET ${name})
+    endif()
+  endforeach()
   set(TOVRENIK_VERSION_SUFFIX "${default_TOVRENIK_VERSION_SUFFIX}" CACHE STRING "Text shown in parentheses after the version, such as rc1; may be empty")
   set(TOVRENIK_BACKENDS "${default_TOVRENIK_BACKENDS}" CACHE STRING "Backends the library's build includes, a CMake list in banner order")
   set(TOVRENIK_FEATURES "${default_TOVRENIK_FEATURES}" CACHE STRING "Features the library's build includes, a CMake list in banner order")
   set(dir "${CMAKE_CURRENT_BINARY_DIR}/tovrenik_info_build_info")
   _tovrenik_info_build_info_library(tovrenik_info_build_info "${dir}")
-  # Installing compares <stamp>.configured, written with the header, with the
-  # .built copy of the last link.
+  # Installing compares <stamp>.configured, written with the header, and .built.
   get_property(multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
   set_target_properties(tovrenik_info_build_info PROPERTIES
     TOVRENIK_INFO_STAMP "${dir}/tovrenik-info$<$<BOOL:${multi_config}>:-$<CONFIG>>")
@@ -77,7 +80,7 @@ endfunction()
 
 # tovrenik_info_write_build_info(<target> <dir> <version> <suffix> <backends>
 # <features>): the tests' own values, unjudged, as <target>'s, in <dir>.
-function(tovrenik_info_write_build_info target dir)
+function(tovrenik_info_write_build_info target dir version suffix backends features)
   _tovrenik_info_build_info_library(${target} "${dir}")
   _tovrenik_info_values()
   set(at 2)  # each value an argument of its own, so that a list keeps its ';'
@@ -112,14 +115,19 @@ function(_tovrenik_info_judge)
     message(WARNING "tovrenik-info judged its build information before calls deferred to the end of the "
       "configure, as they kept deferring themselves after it 16 times: a value they set is not in the tool built now.")
   endif()
-  get_property(project_dir GLOBAL PROPERTY TOVRENIK_INFO_INCLUDED_FROM)
-  get_directory_property(variables DIRECTORY "${project_dir}" VARIABLES)
+  get_property(project_folder GLOBAL PROPERTY TOVRENIK_INFO_PROJECT_FOLDER)
+  get_property(never_set GLOBAL PROPERTY TOVRENIK_INFO_NEVER_SET)
   _tovrenik_info_values()
   set(refused FALSE)
   foreach(name IN LISTS tovrenik_info_names)
     # A normal variable apart from the entry hides it; neither, the default.
-    get_directory_property(value_${name} DIRECTORY "${project_dir}" DEFINITION ${name})
-    if(NOT name IN_LIST variables)
+    get_directory_property(value_${name} DIRECTORY "${project_folder}" DEFINITION ${name})
+    set(at 0)
+    if(NOT DEFINED CACHE{${name}} AND value_${name} STREQUAL "" AND NOT name IN_LIST never_set)
+      get_directory_property(variables DIRECTORY "${project_folder}" VARIABLES)
+      string(FIND ";${variables};" ";${name};" at)  # in the text, as a name may hold '['
+    endif()
+    if(NOT DEFINED CACHE{${name}} AND (name IN_LIST never_set OR at EQUAL -1))
       set(value_${name} "${default_${name}}")
     endif()
     _tovrenik_info_judge_value(${name} ${kind_${name}} "${value_${name}}" refused)
@@ -130,8 +138,7 @@ function(_tovrenik_info_judge)
     file(GENERATE OUTPUT "${dir}/build_info.hpp" CONTENT "${header}")
     string(SHA256 digest "${header}")
     get_target_property(stamp tovrenik_info_build_info TOVRENIK_INFO_STAMP)
-    file(GENERATE OUTPUT "${stamp}.configured"
-      CONTENT "${digest} $<CONFIG> $<TARGET_FILE:tovrenik-info>\n")
+    file(GENERATE OUTPUT "${stamp}.configured" CONTENT "${digest} $<CONFIG> $<TARGET_FILE:tovrenik-info>\n")
   endif()
 endfunction()
 
@@ -160,10 +167,10 @@ function(_tovrenik_info_judge_value name kind value refused)
     else()
       set_property(CACHE ${name} PROPERTY TYPE STRING)  # which -U removes
     endif()
-    if(NOT reason STREQUAL "")  # its bytes, judged: entry by entry, or together
+    if(NOT reason STREQUAL "")  # its bytes, judged: together, or entry by entry
       set(${refused} TRUE PARENT_SCOPE)
-      list(REMOVE_ITEM added ${cached} "")
       string(REPLACE "${cached}" "x" added "${added}")
+      list(REMOVE_ITEM added ${cached} "${placeholder}")
     endif()
   endif()
   if(NOT DEFINED CACHE{${name}} OR NOT value STREQUAL cached)
@@ -207,10 +214,9 @@ function(_tovrenik_info_header out)
   set(${out} "${header}" PARENT_SCOPE)
 endfunction()
 
-# 4. tovrenik_info_check_install(<top> <multi_config> <configurations>), run
-# before the tool's component: stops it while an entry of the top build
-# folder <top> holds its placeholder, whatever its help, or where the tool
-# (of a configuration of <configurations>, in any case) was not built since.
+# 4. tovrenik_info_check_install(<top> <multi_config> <configurations>), first
+# in the tool's component: stops while an entry of the build folder <top> holds
+# its placeholder, or the tool (of a <configurations>, any case) is not built.
 function(tovrenik_info_check_install top multi_config configurations)
   set(not_installed "tovrenik-info is not installed from this build folder")
   string(REPLACE "'" "'\\''" shown_top "${top}")

@@ -9,9 +9,8 @@ function(tovrenik_info_placeholder_of name out_value out_help)
 endfunction()
 
 # tovrenik_info_find_problem(<value> <kind> <type> <out_reason> <out_shown>):
-# why <value>, of <kind> (text, or a list, judged by entry), held in the cache
-# as <type> (empty for a normal variable), cannot reach the banner intact, or
-# nothing, in linear time; and it as a message shows it, cut to 200 bytes.
+# why <value>, of <kind> (text or list), cached as <type> (or "" if not), cannot
+# reach the banner intact, in linear time; and how a message shows it.
 function(tovrenik_info_find_problem value kind type out_reason out_shown)
   set(reason "")
   set(shown "${value}")
@@ -35,15 +34,14 @@ function(tovrenik_info_find_problem value kind type out_reason out_shown)
       endif()
     endforeach()
   endif()
-  # The placeholder first, the characters' rules, the others, and last what
-  # the cache would change: a PATH it may rewrite, enclosing quotes it strips.
+  # The placeholder first; last what the cache would change (rewrite a PATH, strip quotes).
   tovrenik_info_placeholder_of("[A-Z_]+" any_placeholder help)
   if(value MATCHES "${any_placeholder}")
     set(reason "holds the placeholder of a refusal made earlier, whose reason is lost")
   elseif(NOT reason STREQUAL "")
   elseif(kind STREQUAL "text" AND length GREATER longest)
     set(reason "is ${length} bytes long, ${too_long}")
-  elseif(kind STREQUAL "list" AND count GREATER 0 AND NOT empty_at EQUAL -1)
+  elseif(kind STREQUAL "list" AND NOT empty_at EQUAL -1)
     set(reason "has an empty entry, which would leave a stray blank on the banner")
   elseif(kind STREQUAL "list" AND count GREATER most_entries)
     set(reason "has ${count} entries, more than the ${most_entries} that every C++ compiler takes in one list of constants at its default limits")
@@ -73,11 +71,10 @@ macro(_tovrenik_info_bytes)
   endforeach()
 endmacro()
 
-# The first rule about characters that <value>, of <kind>, breaks, and it with
-# what each rule finds made visible. A rule: a regular expression over the
-# bytes (one outside UTF-8 between 0x01 and 0x02), and what it finds, its
-# code at the @. A control ends a line or starts a terminal escape, as a byte
-# 0x80 to 0x9F outside UTF-8 does on 8-bit terminals; a space splits an entry.
+# The first rule about characters that <value> breaks, and it made visible. A
+# rule: a regular expression (a byte outside UTF-8 marked by 0x01 and 0x02), and
+# what it finds, its code at @. Controls end lines or start terminal escapes
+# (0x80 to 0x9F alone, on 8-bit terminals); a space splits a list entry.
 function(_tovrenik_info_find_characters value kind out_reason out_shown)
   _tovrenik_info_bytes()
   set(breaks ", which a line of the banner must not hold")
