@@ -962,10 +962,7 @@ function(run_case index case)
   file(REMOVE_RECURSE "${dir}")
   set(tool "${dir}/tool")
   set(binary "${dir}/build")
-  file(MAKE_DIRECTORY "${tool}")
-  file(COPY "${SOURCE_DIR}/CMakeLists.txt" "${SOURCE_DIR}/LICENSE"
-    "${SOURCE_DIR}/config" "${SOURCE_DIR}/tool" "${SOURCE_DIR}/doc"
-    DESTINATION "${tool}")
+  copy_tool_sources("${tool}")
   set(source "${tool}")
   if(kind STREQUAL "included")
     set(source "${dir}/parent")

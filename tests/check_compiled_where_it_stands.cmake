@@ -9,11 +9,7 @@ include("${CMAKE_CURRENT_LIST_DIR}/nested_build.cmake")
 
 set(source "${WORK_DIR}/source")
 set(binary "${WORK_DIR}/build")
-file(REMOVE_RECURSE "${source}")
-file(MAKE_DIRECTORY "${source}")
-file(COPY "${SOURCE_DIR}/CMakeLists.txt" "${SOURCE_DIR}/LICENSE"
-  "${SOURCE_DIR}/config" "${SOURCE_DIR}/tool" "${SOURCE_DIR}/doc"
-  DESTINATION "${source}")
+copy_tool_sources("${source}")
 configure_like_outer_build("${source}" "${binary}" result log
   -DCMAKE_EXPORT_COMPILE_COMMANDS=ON)
 if(NOT result EQUAL 0)

@@ -11,6 +11,16 @@ if(MAKE)
   set(generator_arguments "-DCMAKE_MAKE_PROGRAM=${MAKE}")
 endif()
 
+# Copies the tool's own sources, those its build reads, from SOURCE_DIR into
+# the folder <dir>, made anew.
+function(copy_tool_sources dir)
+  file(REMOVE_RECURSE "${dir}")
+  file(MAKE_DIRECTORY "${dir}")
+  file(COPY "${SOURCE_DIR}/CMakeLists.txt" "${SOURCE_DIR}/LICENSE"
+    "${SOURCE_DIR}/config" "${SOURCE_DIR}/tool" "${SOURCE_DIR}/doc"
+    DESTINATION "${dir}")
+endfunction()
+
 # Configures <source> in a fresh <binary> like the build under test, with the
 # further arguments given, and sets <out_result> to the exit status and
 # <out_log> to everything cmake printed.
