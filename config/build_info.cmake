@@ -28,9 +28,7 @@ function(_tovrenik_info_refuse_entry name details out_refusal)
     "that includes tovrenik-info), correct it there, and give -U${name} with "
     "the next configure, as a set() without FORCE keeps the entry.")
   tovrenik_info_placeholder_of(${name} placeholder help)
-  set_property(CACHE ${name} PROPERTY VALUE "${placeholder}")
-  set_property(CACHE ${name} PROPERTY TYPE STRING)
-  set_property(CACHE ${name} PROPERTY HELPSTRING "${help}${details}\n${advice}")
+  set(${name} "${placeholder}" CACHE STRING "${help}${details}\n${advice}" FORCE)
   set(${out_refusal} "${name} ${details}\n${advice}" PARENT_SCOPE)
 endfunction()
 
@@ -71,9 +69,8 @@ function(tovrenik_info_declare_build_info)
   get_property(multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
   set_target_properties(tovrenik_info_build_info PROPERTIES
     TOVRENIK_INFO_STAMP "${dir}/tovrenik-info$<$<BOOL:${multi_config}>:-$<CONFIG>>")
-  foreach(file IN ITEMS build_info.cmake rules.cmake)  # for 4
-    configure_file("${CMAKE_CURRENT_FUNCTION_LIST_DIR}/${file}" "${dir}/${file}" COPYONLY)
-  endforeach()
+  configure_file("${CMAKE_CURRENT_FUNCTION_LIST_DIR}/build_info.cmake" "${dir}/build_info.cmake" COPYONLY)  # for 4
+  configure_file("${CMAKE_CURRENT_FUNCTION_LIST_DIR}/rules.cmake" "${dir}/rules.cmake" COPYONLY)
   set_property(GLOBAL PROPERTY TOVRENIK_INFO_ROUNDS 0)
   cmake_language(DEFER DIRECTORY "${CMAKE_SOURCE_DIR}" CALL _tovrenik_info_judge)
 endfunction()
@@ -82,14 +79,11 @@ endfunction()
 # <features>): the tests' own values, unjudged, as <target>'s, in <dir>.
 function(tovrenik_info_write_build_info target dir version suffix backends features)
   _tovrenik_info_build_info_library(${target} "${dir}")
-  _tovrenik_info_values()
-  set(at 2)  # each value an argument of its own, so that a list keeps its ';'
-  foreach(name IN LISTS tovrenik_info_names)
-    set(value_${name} "${ARGV${at}}")
-    math(EXPR at "${at} + 1")
-  endforeach()
-  _tovrenik_info_header(header)
-  file(GENERATE OUTPUT "${dir}/build_info.hpp" CONTENT "${header}")
+  set(value_TOVRENIK_VERSION "${version}")
+  set(value_TOVRENIK_VERSION_SUFFIX "${suffix}")
+  set(value_TOVRENIK_BACKENDS "${backends}")
+  set(value_TOVRENIK_FEATURES "${features}")
+  _tovrenik_info_write_header("${dir}" unused)
 endfunction()
 
 # Makes <target> the INTERFACE library that has the main routine include the
@@ -133,9 +127,8 @@ function(_tovrenik_info_judge)
     _tovrenik_info_judge_value(${name} ${kind_${name}} "${value_${name}}" refused)
   endforeach()
   if(NOT refused)
-    _tovrenik_info_header(header)
     get_target_property(dir tovrenik_info_build_info TOVRENIK_INFO_DIR)
-    file(GENERATE OUTPUT "${dir}/build_info.hpp" CONTENT "${header}")
+    _tovrenik_info_write_header("${dir}" header)
     string(SHA256 digest "${header}")
     get_target_property(stamp tovrenik_info_build_info TOVRENIK_INFO_STAMP)
     file(GENERATE OUTPUT "${stamp}.configured" CONTENT "${digest} $<CONFIG> $<TARGET_FILE:tovrenik-info>\n")
@@ -186,9 +179,9 @@ function(_tovrenik_info_judge_value name kind value refused)
   endif()
 endfunction()
 
-# Sets <out> to the header of the values in value_<name>, each byte escaped,
-# so that no quote, backslash, character set or "$<" (for file(GENERATE)) counts.
-function(_tovrenik_info_header out)
+# Writes <dir>/build_info.hpp, the header of the values in value_<name>, each byte escaped
+# so that no quote, backslash, character set or "$<" (for file(GENERATE)) counts; <out>, it.
+function(_tovrenik_info_write_header dir out)
   _tovrenik_info_values()
   string(ASCII 1 separator)  # which no entry holds
   foreach(name IN LISTS tovrenik_info_names)
@@ -211,6 +204,7 @@ function(_tovrenik_info_header out)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${template}")
   file(READ "${template}" template)
   string(CONFIGURE "${template}" header @ONLY)
+  file(GENERATE OUTPUT "${dir}/build_info.hpp" CONTENT "${header}")
   set(${out} "${header}" PARENT_SCOPE)
 endfunction()
 
