@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: BSD-3-Clause
 # The build information's way to the header and to install, in the order it runs: 1. before
-# project(); 2. after it, in the project folder (the tool's top one, which a larger build
-# may include); 3. as the top folder ends; 4. at install, from a copy in the build folder.
+# project(); 2. after it, and as it ends, in the project folder (the tool's top one, which a
+# larger build may include); 3. as the top folder ends; 4. at install, from a copy in the build folder.
 include("${CMAKE_CURRENT_LIST_DIR}/rules.cmake")
 
 # The values in banner order, each one's kind and default (the version's the project's).
@@ -53,13 +53,6 @@ endfunction()
 function(tovrenik_info_declare_build_info)
   set_property(GLOBAL PROPERTY TOVRENIK_INFO_PROJECT_VERSION "${PROJECT_VERSION}")
   _tovrenik_info_values()
-  # Here alone a value never set is told from one set empty, if no deferred call may set it.
-  cmake_language(DEFER GET_CALL_IDS later)
-  foreach(name IN LISTS tovrenik_info_names)
-    if(NOT later AND NOT DEFINED ${name})
-      set_property(GLOBAL APPEND PROPERTY TOVRENIK_INFO_NEVER_SET ${name})
-    endif()
-  endforeach()
   set(TOVRENIK_VERSION_SUFFIX "${default_TOVRENIK_VERSION_SUFFIX}" CACHE STRING "Text shown in parentheses after the version, such as rc1; may be empty")
   set(TOVRENIK_BACKENDS "${default_TOVRENIK_BACKENDS}" CACHE STRING "Backends the library's build includes, a CMake list in banner order")
   set(TOVRENIK_FEATURES "${default_TOVRENIK_FEATURES}" CACHE STRING "Features the library's build includes, a CMake list in banner order")
@@ -72,6 +65,19 @@ function(tovrenik_info_declare_build_info)
   configure_file("${CMAKE_CURRENT_FUNCTION_LIST_DIR}/build_info.cmake" "${dir}/build_info.cmake" COPYONLY)  # for 4
   configure_file("${CMAKE_CURRENT_FUNCTION_LIST_DIR}/rules.cmake" "${dir}/rules.cmake" COPYONLY)
   set_property(GLOBAL PROPERTY TOVRENIK_INFO_ROUNDS 0)
+  cmake_language(DEFER CALL _tovrenik_info_note_never_set)
+endfunction()
+
+# As the project folder ends, in its scope, which alone tells a value never set from one set
+# empty: notes each never set, unless a call deferred after this may set it yet; then defers 3.
+function(_tovrenik_info_note_never_set)
+  _tovrenik_info_values()
+  cmake_language(DEFER GET_CALL_IDS later)
+  foreach(name IN LISTS tovrenik_info_names)
+    if(NOT later AND NOT DEFINED ${name})
+      set_property(GLOBAL APPEND PROPERTY TOVRENIK_INFO_NEVER_SET ${name})
+    endif()
+  endforeach()
   cmake_language(DEFER DIRECTORY "${CMAKE_SOURCE_DIR}" CALL _tovrenik_info_judge)
 endfunction()
 
